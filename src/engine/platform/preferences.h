@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/scene/system.h"
+
+namespace keyhole::engine {
+
+/// The saved state: texts by key, in preferences.db of the world's data folder (in memory, when it has none). A
+/// damaged file is set aside and a fresh one begun; a write that fails is logged and tried again at the next flush.
+class Preferences : public System {
+public:
+    explicit Preferences(World& world);
+    ~Preferences() override;
+
+    bool Has(std::string_view key) const;
+    /// Empty for a key that was never written.
+    std::string Get(std::string_view key) const;
+    void Set(std::string_view key, std::string value);
+    void EraseAll();
+    /// Makes every change so far durable, all or nothing.
+    void Flush();
+
+    /// How often the game has been started with this store, this run included.
+    int SessionCount() const { return _sessionCount; }
+
+private:
+    class Database;
+
+    void Open(const std::filesystem::path& file);
+
+    std::unique_ptr<Database> _database;
+    std::map<std::string, std::string, std::less<>> _values;
+    std::map<std::string, std::string> _unsaved;
+    bool _erasePending = false;
+    int _sessionCount = 0;
+};
+
+}  // namespace keyhole::engine
