@@ -55,7 +55,6 @@ private:
     std::vector<Object*> _roots;
     std::vector<Component*> _components;
     std::vector<Reference> _references;
-    bool _expanding = false;
 };
 
 }  // namespace keyhole::engine

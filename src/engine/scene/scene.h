@@ -18,6 +18,8 @@ public:
     const std::string& GetName() const { return _root->GetName(); }
     /// The unnamed holder of the top objects: search from it, or give its transform as a parent.
     Object& Root() const { return *_root; }
+    /// Disables everything and runs its destruction hooks; all that is left to do is to free the scene.
+    void Close();
 
 private:
     std::unique_ptr<Object> _root;
@@ -78,7 +80,7 @@ private:
     };
 
     std::shared_ptr<SceneOperation> Ask(Action action, std::string name);
-    void FinishRequests();
+    void FinishRequests(std::size_t count);
     bool Perform(const Request& request);
     void Remove(Scene& scene);
 
