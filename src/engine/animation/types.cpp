@@ -1,7 +1,12 @@
 #include "engine/types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/spline.h"
+
 namespace keyhole::engine {
 
-void AddAnimationTypes([[maybe_unused]] TypeRegistry& types) {}
+void AddAnimationTypes(TypeRegistry& types) {
+    types.Add<Animator, Spline, SplinePositioner>();
+}
 
 }  // namespace keyhole::engine
