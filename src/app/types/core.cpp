@@ -1,7 +1,14 @@
 #include "app/types.h"
+#include "core/pool/pool_manager.h"
+#include "core/routines/routine_runner.h"
+#include "core/unwired/object_creators.h"
 
 namespace keyhole::app {
 
-void AddCoreTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void AddCoreTypes(engine::TypeRegistry& types) {
+    using namespace core;
+    types.Add<PoolManager, PoolObject, PoolObjectsCreator, PoolObjectsManager>();
+    types.Add<EmptySceneObject, RoutineRunner>();
+}
 
 }  // namespace keyhole::app
