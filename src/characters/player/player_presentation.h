@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace keyhole::flow {
+class ExitRoom;
+}
+
+namespace keyhole::characters {
+
+class PlayerAnimator;
+class RagdollController;
+
+/// The player's character as the result screens show it, from outside.
+class PlayerPresentation : public engine::Component {
+public:
+    void Fields(engine::FieldVisitor& field) override;
+
+    void Victory();
+    void Lose();
+    void PlayStanding();
+    /// Faces open space, so that the camera has room in front of it.
+    void RotateToFreeDirection();
+    /// Knocks it over, in the next frame.
+    void Push(Vec3 direction);
+    /// Walks it along the room's points.
+    void PlayElevatorAnimation(const flow::ExitRoom& room);
+    /// The skin's; none without a skin.
+    RagdollController* Ragdoll() const;
+
+    engine::LayerMask findFreeDirectionsLayers;
+    Ref<engine::Transform> cameraFollowPoint;
+    Ref<engine::Transform> cameraLookPoint;
+    Ref<engine::Object> skin;  ///< Destroyed when the presentation is hidden.
+
+protected:
+    void OnDisabled() override;
+
+private:
+    PlayerAnimator& SkinAnimator() const;
+    Routine PushRoutine(Vec3 direction);
+    void WalkTo(Ref<const flow::ExitRoom> room, std::size_t point);
+
+    Tween _walk;
+};
+
+}  // namespace keyhole::characters

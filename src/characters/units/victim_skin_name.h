@@ -1,0 +1,50 @@
+#pragma once
+
+namespace keyhole::characters {
+
+/// Tells the victims of a level apart in the counter and on the result screen, so no two of them share one.
+enum class VictimSkinName {
+    Black,
+    Blue,
+    Cyan,
+    DarkYellow,
+    Fire,
+    Green,
+    Gray,
+    Orange,
+    Pink,
+    Red,
+    Soldier,
+    USA,
+    Yellow,
+    Vip,
+    Diamond1,
+    Diamond2,
+    WaterSnow,
+    Marble,
+    NightSky,
+    Velmora,
+    ChineseDragon,
+    Spider,
+    Leopard,
+    Lightning,
+    Abstract,
+    CreepyEyes,
+    WinterCamouflage,
+    KnittedSweater,
+    VhsNoise,
+    Gzhel,
+    Gradient1,
+    Gradient2,
+    Lava1,
+    Lava2,
+    Radioactive,
+    Stone,
+    Brick,
+    Futuristic1,
+    Futuristic2,
+    UkraineFull,
+    UkraineFlag,
+};
+
+}  // namespace keyhole::characters
