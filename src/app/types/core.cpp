@@ -1,4 +1,7 @@
 #include "app/types.h"
+#include "core/audio/audio_controller.h"
+#include "core/audio/audio_source_adapter.h"
+#include "core/audio/audio_source_pool.h"
 #include "core/pool/pool_manager.h"
 #include "core/routines/routine_runner.h"
 #include "core/unwired/object_creators.h"
@@ -7,6 +10,7 @@ namespace keyhole::app {
 
 void AddCoreTypes(engine::TypeRegistry& types) {
     using namespace core;
+    types.Add<AudioController, AudioSourceAdapter, AudioSourcePool, AudioSourceProvider>();
     types.Add<PoolManager, PoolObject, PoolObjectsCreator, PoolObjectsManager>();
     types.Add<EmptySceneObject, RoutineRunner>();
 }

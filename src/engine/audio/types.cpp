@@ -1,7 +1,11 @@
 #include "engine/types.h"
 
+#include "engine/audio/audio_source.h"
+
 namespace keyhole::engine {
 
-void AddAudioTypes([[maybe_unused]] TypeRegistry& types) {}
+void AddAudioTypes(TypeRegistry& types) {
+    types.Add<AudioListener, AudioSource>();
+}
 
 }  // namespace keyhole::engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/audio/synth/recipe.h"
+
+namespace keyhole::engine {
+
+/// Makes the samples of recipes on threads of its own, each recipe once. The recipes must outlive it.
+class ClipRenderer {
+public:
+    struct Rendered {
+        const synth::Recipe* recipe;
+        std::vector<std::int16_t> samples;
+    };
+
+    ClipRenderer();
+
+    /// An urgent recipe goes ahead of those that wait.
+    void Request(const synth::Recipe& recipe, bool urgent);
+    std::vector<Rendered> TakeFinished();
+    void WaitUntilIdle();
+
+private:
+    /// Pieces of music have a thread to themselves, so that no click waits for one.
+    struct Lane {
+        std::deque<const synth::Recipe*> waiting;
+        std::jthread thread;
+    };
+
+    void Work(const std::stop_token& stop, Lane& lane);
+
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    std::set<const synth::Recipe*> _requested;
+    std::vector<Rendered> _finished;
+    int _unfinished = 0;
+    Lane _shortClips;
+    Lane _longClips;
+};
+
+}  // namespace keyhole::engine
