@@ -18,7 +18,7 @@ public:
     void Hide();
     void StopHideWaiter() { StopAllRoutines(); }
 
-    Ref<engine::Animator> animator;
+    Ref<engine::Animator> animator;  ///< By default the first on the object or below it.
 
 private:
     Routine HideLater();
