@@ -20,7 +20,8 @@ public:
     RagdollController& Initialize(bool deactivate);
     void Activate();
     void Deactivate();
-    bool IsActive() const { return _active; }
+    /// Whether physics has the body.
+    bool IsActive() const { return _active && !_parts.empty(); }
 
     /// Both topple a body that is still standing, and leave a fallen one alone. The force is an impulse on the part.
     void Push(engine::Rigidbody& body, Vec3 force);
@@ -52,6 +53,7 @@ private:
         Quat localRotation;
     };
 
+    void Remember(engine::Transform& part);
     void Switch(bool active);
 
     std::vector<Ref<engine::Rigidbody>> _rigidbodies;
