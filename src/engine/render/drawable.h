@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+namespace keyhole::engine {
+
+class DrawList;
+
+/// A component that shows in the world while it is enabled. Pictures draw copies whose hooks never ran, so Submit must
+/// work from the fields alone.
+class Drawable : public Component {
+public:
+    /// Called only when something is drawn, with a GL context.
+    virtual void Submit(DrawList& list) = 0;
+
+protected:
+    /// An override must call these.
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    friend class Graphics;
+
+    std::size_t _slot = 0;
+};
+
+}  // namespace keyhole::engine

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh_data.h"
+
+namespace keyhole::engine {
+
+namespace gl {
+class Geometry;
+}
+
+/// Triangles of one material: one draw call, so parts that differ only in colour should be one, with vertex colours.
+struct MeshPart {
+    MeshData data;
+    Asset<Material> material;  ///< None draws as Material::Plain().
+    std::string slot;          ///< The name under which a renderer may replace the material.
+};
+
+/// A shape that can be drawn. Its parts must not change once it has been measured or drawn.
+class Mesh {
+public:
+    const Bounds& GetBounds() const;
+    const Bounds& PartBounds(std::size_t part) const;
+
+    /// These upload on first use, so they need a GL context.
+    const gl::Geometry& PartGeometry(std::size_t part) const;
+    /// All parts as one, with equal normals wherever vertices meet, so that it can swell without tearing.
+    const gl::Geometry& Hull() const;
+
+    std::vector<MeshPart> parts;
+
+private:
+    void Measure() const;
+
+    mutable std::vector<Bounds> _bounds;  ///< Each part's, then the whole's.
+    mutable std::vector<std::shared_ptr<gl::Geometry>> _geometry;
+    mutable std::shared_ptr<gl::Geometry> _hull;
+};
+
+}  // namespace keyhole::engine

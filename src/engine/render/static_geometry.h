@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/render/drawable.h"
+#include "engine/render/mesh.h"
+#include "engine/render/sight_grid.h"
+
+namespace keyhole::engine {
+
+/// What never moves, in world space, with its light in the vertex colours. It is culled and sorted chunk by chunk.
+class StaticGeometry : public Drawable {
+public:
+    using Bake = std::function<std::vector<MeshPart>()>;
+
+    /// `bake` runs once, when the chunk is first needed: never while nothing is drawn, and for a picture only if the
+    /// chunk is in it. The bounds must hold all that it makes. Six to eight units across is a good size.
+    void AddChunk(const Bounds& bounds, Bake bake);
+    /// Bakes what is left. The screen does so when it first shows this, so that turning round never stutters.
+    void BakeAll();
+    /// Bakes one more chunk that the list may see; false when there is none left.
+    bool BakeNext(const DrawList& list);
+    Bounds GetBounds() const;
+
+    /// False while one of the walls' materials is see-through.
+    bool WallsHide() const;
+    void Submit(DrawList& list) override;
+
+    SightGrid sight;
+    std::vector<Asset<Material>> wallMaterials;
+
+private:
+    struct Chunk {
+        void EnsureBaked();
+
+        Bounds bounds;
+        Bake bake;
+        Mesh mesh;
+    };
+
+    std::vector<Chunk> _chunks;
+};
+
+}  // namespace keyhole::engine
