@@ -82,9 +82,13 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     object.MoveTo(holder, holder._children.size());
 }
 
-int Transform::ChildCount() const { return static_cast<int>(GetObject()._children.size()); }
+int Transform::ChildCount() const {
+    return static_cast<int>(GetObject()._children.size());
+}
 
-Transform& Transform::Child(int index) const { return GetObject()._children.at(index)->GetTransform(); }
+Transform& Transform::Child(int index) const {
+    return GetObject()._children.at(index)->GetTransform();
+}
 
 std::vector<Transform*> Transform::Children() const {
     std::vector<Transform*> children;
@@ -101,16 +105,22 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 int Transform::SiblingIndex() const {
     const auto& siblings = GetObject()._parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, &GetObject(), &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, &GetObject(), &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
-void Transform::SetSiblingIndex(int index) { GetObject().MoveTo(*GetObject()._parent, std::max(index, 0)); }
+void Transform::SetSiblingIndex(int index) {
+    GetObject().MoveTo(*GetObject()._parent, std::max(index, 0));
+}
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
 
 void Transform::MarkStale() {
     // Whatever is below a stale transform is stale already.
     if (std::exchange(_stale, true)) return;
+    Moved.Raise();
     for (const auto& child : GetObject()._children) child->_transform.MarkStale();
 }
 

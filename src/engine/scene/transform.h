@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events/event.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 
@@ -58,6 +59,9 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+    /// The first change of the pose in the world since it was last read. A listener only takes note: it reads no pose.
+    Event<> Moved;
 
 private:
     friend class Object;
