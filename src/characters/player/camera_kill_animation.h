@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace keyhole::engine {
+class PostVolume;
+struct LensDistortion;
+}  // namespace keyhole::engine
+
+namespace keyhole::characters {
+
+/// Pinches the picture as the hunter swings, and lets go when the catch lands.
+class CameraKillAnimation : public engine::Component {
+public:
+    void Fields(engine::FieldVisitor& field) override;
+
+    /// From the next frame on.
+    void StartAnimation() { StartRoutine(StartAnimationWithDelay()); }
+    void DoLensDistortion();
+    void AnimateBack();
+    void Clear();
+
+    Ref<engine::PostVolume> volume;
+
+private:
+    Routine StartAnimationWithDelay();
+    /// None when the profile has no lens distortion.
+    engine::LensDistortion* Lens() const;
+    Tween AnimateLens(float from, float to, float seconds, Ease ease);
+
+    Tween _animation;
+};
+
+}  // namespace keyhole::characters
