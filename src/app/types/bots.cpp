@@ -1,7 +1,13 @@
 #include "app/types.h"
 
+#include "characters/bots/enemy_parts.h"
+#include "characters/bots/points_array.h"
+
 namespace keyhole::app {
 
-void AddBotsTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void AddBotsTypes(engine::TypeRegistry& types) {
+    using namespace characters;
+    types.Add<PointsArray>();
+}
 
 }  // namespace keyhole::app
