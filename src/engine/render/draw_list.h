@@ -66,6 +66,7 @@ public:
     const Environment& environment;
     const float time;
     SightLines sight;
+    float floor = 0;  ///< The height at which shadows fall.
 
     std::vector<SurfaceItem> surfaces;
     std::vector<QuadItem> shadows;

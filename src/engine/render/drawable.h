@@ -10,6 +10,8 @@ class DrawList;
 /// work from the fields alone.
 class Drawable : public Component {
 public:
+    /// Runs on all before any is submitted, for what hides others.
+    virtual void Prepare(DrawList& /*list*/) {}
     /// Called only when something is drawn, with a GL context.
     virtual void Submit(DrawList& list) = 0;
 

@@ -46,6 +46,8 @@ public:
     void Fields(FieldVisitor& field) override;
 
     Lighting LightAt(Vec3 position) const { return lightField.At(position).value_or(light); }
+    /// How much of a colour the fog takes at that depth before the eye.
+    float FogAt(float depth) const;
 
     float radius = 0;
     std::optional<Color> background;  ///< None: the camera's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/events/event.h"
@@ -9,11 +10,12 @@
 
 namespace keyhole::engine {
 
+class Camera;
 class Drawable;
 class Environment;
 class PictureStudio;
 class PostVolume;
-class View;
+class StillLife;
 
 struct FrameStatistics {
     int drawCalls = 0;
@@ -31,8 +33,8 @@ public:
     void Draw();
     /// The same frame as pixels, with smooth edges and with every picture that it asks for finished.
     Bitmap Capture();
-    /// The same from another eye and at its size, without the overlay.
-    Bitmap Capture(const View& view);
+    /// A tree of objects by itself.
+    Bitmap Capture(StillLife& still, Color background);
 
     /// Draws a frame as Draw does but off the screen, waits for it to finish, and gives the milliseconds.
     double TimeFrame();
@@ -52,17 +54,17 @@ public:
     std::function<bool()> isCovered;
 
 private:
-    friend class Drawable;
+    friend class Camera;
+class Drawable;
     friend class Environment;
     friend class Picture;
     friend class PostVolume;
 
     struct Device;
-    struct Output;
 
     Device& GetDevice();
-    void DrawFrame(const Output& output);
-    void DrawWorld(const View& view, Color background, const Output& output);
+    void DrawFrame(bool offScreen, bool smooth);
+    void PaintWorld(const Camera& camera);
 
     World& _world;
     std::vector<Drawable*> _drawables;

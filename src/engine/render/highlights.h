@@ -12,7 +12,7 @@ enum class OutlineMode {
 };
 
 /// Draws one line round all the renderers on its object and below it.
-class Outline : public Component {
+class Outline final : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
@@ -22,7 +22,19 @@ public:
 };
 
 /// What is on its object or below it is drawn in front of the world, so that hands never poke into walls.
-class Foreground : public Component {};
+class Foreground final : public Component {};
+
+/// What an object and its ancestors say about how it is drawn.
+struct DrawStyle {
+    explicit DrawStyle(const Object& object);
+
+    const Outline* outline = nullptr;
+    bool foreground = false;
+};
+
+/// How clips key a colour and its alpha.
+std::optional<Vec4> ReadTint(Color tint, AnimatedProperty property);
+void WriteTint(Color& tint, AnimatedProperty property, Vec4 value);
 
 /// The soft glow round a lamp. Clips key its colour.
 class Halo : public Drawable, public Animatable {

@@ -32,5 +32,8 @@ struct MeshData {
 
 /// The box along the axes that holds the transformed box.
 Bounds Transformed(const Bounds& bounds, const Mat4& transform);
+/// Turns normals as the transform turns surfaces; their length is kept only roughly.
+Mat4 NormalTransform(const Mat4& transform);
+bool Mirrors(const Mat4& transform);
 
 }  // namespace keyhole::engine

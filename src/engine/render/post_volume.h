@@ -31,6 +31,9 @@ struct LensDistortion {
 struct PostProfile {
     void Fields(FieldVisitor& field);
 
+    /// Takes over the effects that the other has active.
+    void Overlay(const PostProfile& other);
+
     std::optional<Vignette> vignette;
     std::optional<ColorAdjustments> colorAdjustments;
     std::optional<LensDistortion> lensDistortion;

@@ -24,6 +24,7 @@ public:
 
     /// False while one of the walls' materials is see-through.
     bool WallsHide() const;
+    void Prepare(DrawList& list) override;
     void Submit(DrawList& list) override;
 
     SightGrid sight;

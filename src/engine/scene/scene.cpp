@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/platform/log.h"
 #include "engine/scene/assembler.h"
+#include "engine/scene/scene_file.h"
 
 namespace keyhole::engine {
 
@@ -26,6 +27,12 @@ std::string DocumentName(const Content& content, std::string_view scene) {
 
 }  // namespace
 
+const std::vector<const Node*>& SceneObjects(Content& content, std::string_view scene) {
+    const std::string document = DocumentName(content, scene);
+    if (document.empty()) throw ContentError("there is no scene \"" + std::string(scene) + '"');
+    return content.Load<SceneFile>(document).objects;
+}
+
 Scene::Scene(std::string name, bool inert) : _root(new Object(std::move(name))) {
     _root->_scene = this;
     _root->_activeSelf = _root->_active = !inert;
@@ -43,13 +50,10 @@ std::shared_ptr<SceneOperation> Scenes::LoadAlone(std::string name) { return Ask
 std::shared_ptr<SceneOperation> Scenes::Unload(std::string name) { return Ask(Action::Unload, std::move(name)); }
 
 Scene& Scenes::LoadNow(std::string_view name) {
-    const std::string document = DocumentName(_content, name);
-    if (document.empty()) throw ContentError("there is no scene \"" + std::string(name) + '"');
-
     auto made = std::make_unique<Scene>(std::string(name));
     Scene& scene = *made;
     Assembler assembler(_content);
-    for (const Node* object : _content.Load<SceneFile>(document).objects) assembler.Build(*object, scene.Root());
+    for (const Node* object : SceneObjects(_content, name)) assembler.Build(*object, scene.Root());
     assembler.Link();
     _loaded.push_back(std::move(made));
     assembler.Finish();

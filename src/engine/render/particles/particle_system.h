@@ -75,6 +75,7 @@ private:
 
     void Begin();
     void Emit(int count, float overSeconds);
+    Particle InWorld(Particle particle) const;
     QuadItem QuadOf(const Particle& particle, const View& view) const;
 
     std::vector<Particle> _particles;

@@ -7,16 +7,16 @@ namespace keyhole::engine {
 
 // clang-format off
 enum class PatternKind {
-    Fill, Gradient, Stripes, Zigzag, Waves, Checker, Grid, Plaid, Rays, Rings,
+    Fill, Gradient, Stripes, Zigzag, Waves, Flames, Checker, Grid, Plaid, Rays, Rings,
     Tiles, Bricks, Planks, Panels, Hexagons, Scales, Knit, Books,
-    Dots, Stars, Hearts, Diamonds, Crosses, Boxes, Image,
+    Dots, Stars, Hearts, Diamonds, Crosses, Flowers, Boxes, Image,
     Noise, Speckle, Camouflage, Marble, Wood, Cracks, Cells, Circuit,
 };
 // clang-format on
 
 /// One coat of a generated surface; docs/content.md says what each kind makes of the fields.
 struct PatternLayer {
-    void Fields(FieldVisitor& field);
+    void Read(const Node& node, Reader& reader);
 
     PatternKind kind = PatternKind::Fill;
     std::vector<Color> colors{kWhite};
@@ -31,11 +31,10 @@ struct PatternLayer {
     Vec4 area{0, 0, 1, 1};  ///< Left, bottom, right, top: the layer is fitted into this and paints nothing outside.
     int seed = 0;
     std::string svg;  ///< The text of the file that `image` names.
-
-    void Read(const Node& node, Reader& reader);
 };
 
-/// Paints the layers in order over `ground`. With a glowing layer among them, alpha holds 1 - glow instead of cover.
+/// Paints the layers in order over `ground`, the bottom row first and with colours multiplied by their cover.
+/// With a glowing layer among them, alpha holds 1 - glow instead of cover.
 Bitmap PaintPattern(std::span<const PatternLayer> layers, int size, Color ground);
 bool HasGlow(std::span<const PatternLayer> layers);
 

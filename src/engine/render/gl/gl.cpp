@@ -1,0 +1,258 @@
+#include "engine/render/gl/gl.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/core.h>
+
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace keyhole::engine::gl {
+
+namespace {
+
+constexpr int kSamples = 4;
+
+Counters counters;
+
+template <auto Generate, auto Delete>
+Handle Make() {
+    GLuint name = 0;
+    Generate(1, &name);
+    return {name, [](GLuint made) { Delete(1, &made); }};
+}
+
+Handle Compile(GLenum stage, std::string_view name, const std::string& source) {
+    Handle shader(glCreateShader(stage), [](GLuint made) { glDeleteShader(made); });
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint compiled = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (compiled) return shader;
+    char log[1024] = "";
+    glGetShaderInfoLog(shader, sizeof(log), nullptr, log);
+    throw std::runtime_error(fmt::format("the shader {} does not compile: {}", name, log));
+}
+
+Handle AttachBuffer(GLenum attachment, GLenum format, Vec2i size, bool multisampled) {
+    Handle buffer = Make<glGenRenderbuffers, glDeleteRenderbuffers>();
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, multisampled ? kSamples : 0, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    return buffer;
+}
+
+/// Gives `on` back.
+bool Switch(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+    return on;
+}
+
+GLenum FormatOf(const TextureOptions& options) { return options.channels == 1 ? GL_RED : GL_RGBA; }
+
+}  // namespace
+
+Texture::Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options)
+    : _handle(Make<glGenTextures, glDeleteTextures>()), _size(size), _options(options) {
+    const std::vector<std::uint8_t> zeros(pixels ? 0 : static_cast<std::size_t>(size.x) * size.y * options.channels);
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, options.channels == 1 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, FormatOf(options),
+                 GL_UNSIGNED_BYTE, pixels ? pixels : zeros.data());
+    // Blending two sizes doubles what a pixel costs the processor.
+    const GLint shrunk = IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? shrunk : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Update(Vec2i corner, Vec2i size, const std::uint8_t* pixels) {
+    Bind();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, FormatOf(_options), GL_UNSIGNED_BYTE, pixels);
+    if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _handle); }
+
+Program::Program(std::string_view name, std::string_view source, const std::vector<std::string>& defines)
+    : _handle(glCreateProgram(), [](GLuint made) { glDeleteProgram(made); }) {
+    for (const auto& [stage, mark] : {std::pair{GL_VERTEX_SHADER, "VERTEX"}, {GL_FRAGMENT_SHADER, "FRAGMENT"}}) {
+        std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define {}\n", mark);
+        text += stage == GL_VERTEX_SHADER ? "#define VARYING out\n" : "#define VARYING in\n";
+        for (const std::string& define : defines) text += "#define " + define + '\n';
+        glAttachShader(_handle, Compile(stage, name, text.append("#line 1\n").append(source)));
+    }
+    glLinkProgram(_handle);
+    char text[1024] = "";
+    GLint value = 0;
+    glGetProgramiv(_handle, GL_LINK_STATUS, &value);
+    if (!value) {
+        glGetProgramInfoLog(_handle, sizeof(text), nullptr, text);
+        throw std::runtime_error(fmt::format("the shader {} does not link: {}", name, text));
+    }
+    glGetProgramiv(_handle, GL_ACTIVE_UNIFORMS, &value);
+    for (int i = 0; i < value; ++i) {
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(_handle, i, sizeof(text), nullptr, &size, &type, text);
+        _uniforms.emplace_back(text, glGetUniformLocation(_handle, text));
+    }
+}
+
+void Program::Use() const { glUseProgram(_handle); }
+
+int Program::Find(NameHash uniform) const {
+    for (const auto& [name, location] : _uniforms) {
+        if (name == uniform) return location;
+    }
+    return -1;
+}
+
+void Program::Set(NameHash uniform, float value) const { glUniform1f(Find(uniform), value); }
+void Program::Set(NameHash uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
+void Program::Set(NameHash uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
+void Program::Set(NameHash uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
+void Program::Set(NameHash uniform, const Mat4& value) const {
+    glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
+}
+
+Geometry::Geometry(std::initializer_list<int> layout)
+    : _array(Make<glGenVertexArrays, glDeleteVertexArrays>()),
+      _vertices(Make<glGenBuffers, glDeleteBuffers>()),
+      _indices(Make<glGenBuffers, glDeleteBuffers>()) {
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    const int stride = std::accumulate(layout.begin(), layout.end(), 0) * sizeof(float);
+    std::uintptr_t offset = 0;
+    GLuint location = 0;
+    for (const int floats : layout) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location++, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+        offset += floats * sizeof(float);
+    }
+}
+
+void Geometry::Upload(std::span<const std::byte> bytes, std::size_t vertexCount,
+                      std::span<const std::uint32_t> indices) {
+    // What is filled a second time will be filled again and again.
+    const GLenum usage = _count > 0 ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    _indexed = !indices.empty();
+    _count = static_cast<int>(_indexed ? indices.size() : vertexCount);
+    glBindVertexArray(_array);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, bytes.size(), bytes.data(), usage);
+    if (_indexed) glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), usage);
+}
+
+void Geometry::Draw(int first, int count) const {
+    if (count == 0) return;
+    glBindVertexArray(_array);
+    if (_indexed) {
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(first * sizeof(std::uint32_t)));
+    } else {
+        glDrawArrays(GL_TRIANGLES, first, count);
+    }
+    ++counters.drawCalls;
+    counters.triangles += count / 3;
+}
+
+Target::Target(Vec2i size, bool multisampled) : _size(size), _frame(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
+    Bind();
+    if (multisampled) {
+        _samples = AttachBuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size, true);
+    } else {
+        _texture.emplace(size, nullptr);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture->_handle, 0);
+    }
+    _depth = AttachBuffer(GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, size, multisampled);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("cannot draw at {} x {}", size.x, size.y));
+    }
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame);
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void Target::BindWindow(Vec2i size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Target::CopyTo(const Target* other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? static_cast<GLuint>(other->_frame) : 0);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Target::Read() const {
+    const std::size_t row = _size.x * 4;
+    Bitmap bitmap{_size, std::vector<std::uint8_t>(row * _size.y)};
+    Bind();
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < _size.y / 2; ++y) {
+        const auto low = bitmap.pixels.begin() + row * y;
+        std::swap_ranges(low, low + row, bitmap.pixels.begin() + row * (_size.y - 1 - y));
+    }
+    return bitmap;
+}
+
+void SetBlending(Blending blending) {
+    if (Switch(GL_BLEND, blending != Blending::Off)) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void SetDepth(DepthTest test, bool write) {
+    if (Switch(GL_DEPTH_TEST, test != DepthTest::Off)) glDepthFunc(test == DepthTest::Nearer ? GL_LEQUAL : GL_GREATER);
+    glDepthMask(write);
+}
+
+void SetDepthRange(float nearest, float farthest) { glDepthRangef(nearest, farthest); }
+
+void SetCulling(Culling culling) {
+    glFrontFace(GL_CW);
+    if (Switch(GL_CULL_FACE, culling != Culling::Off)) glCullFace(culling == Culling::Back ? GL_BACK : GL_FRONT);
+}
+
+void SetStencil(StencilTest test, int reference, StencilWrite write) {
+    constexpr GLenum kTests[] = {GL_ALWAYS, GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+    constexpr GLenum kWrites[] = {GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
+    if (!Switch(GL_STENCIL_TEST, test != StencilTest::Off)) return;
+    glStencilFunc(kTests[static_cast<int>(test)], reference, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, kWrites[static_cast<int>(write)]);
+}
+
+void SetColorWrite(bool write) { glColorMask(write, write, write, write); }
+
+void SetScissor(Vec2i corner, Vec2i size) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, std::max(size.x, 0), std::max(size.y, 0));
+}
+
+void ClearScissor() { glDisable(GL_SCISSOR_TEST); }
+
+void Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void ClearStencil() { glClear(GL_STENCIL_BUFFER_BIT); }
+
+void Finish() { glFinish(); }
+
+bool IsSoftware() {
+    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (!text) throw std::runtime_error("there is no GL context to draw with");
+    const std::string_view name = text;
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe") || name.find("Software") != name.npos;
+}
+
+Counters TakeCounters() { return std::exchange(counters, {}); }
+
+}  // namespace keyhole::engine::gl

@@ -1,0 +1,128 @@
+#include "engine/render/passes/scene_painter.h"
+
+#include "engine/render/highlights.h"
+
+namespace keyhole::engine {
+
+namespace {
+
+/// The share of the depth buffer that is kept for the foreground.
+constexpr float kForegroundDepth = 0.25f;
+constexpr float kParticleFadeDepth = 0.6f;
+constexpr float kReferenceHeight = 1080;
+constexpr float kSilhouetteOpacity = 0.55f;
+/// Stencil marks from here on are silhouettes'; those below are outlines'.
+constexpr int kSilhouetteMarks = 128;
+
+enum class Turn { Static, Moving, SeeThrough, Foreground, ForegroundSeeThrough };
+
+Turn TurnOf(const SurfaceItem& item) {
+    if (item.foreground) return item.IsSeeThrough() ? Turn::ForegroundSeeThrough : Turn::Foreground;
+    if (item.IsSeeThrough()) return Turn::SeeThrough;
+    return item.transform ? Turn::Moving : Turn::Static;
+}
+
+std::vector<const Outline*> OutlinesIn(const DrawList& list) {
+    std::vector<const Outline*> outlines;
+    for (const OutlineItem& item : list.outlines) {
+        if (std::ranges::find(outlines, item.outline) == outlines.end()) outlines.push_back(item.outline);
+    }
+    return outlines;
+}
+
+}  // namespace
+
+ScenePainter::ScenePainter(Content& content)
+    : _surfaces(content), _quads(content), _outline("outline", content.ReadText("shaders/outline.glsl")) {}
+
+void ScenePainter::Paint(DrawList& list, Color background) {
+    // Solid things go nearest first, so that what they hide is never shaded; see-through ones farthest first.
+    std::ranges::stable_sort(list.surfaces, {}, [](const SurfaceItem& item) {
+        return std::pair(TurnOf(item), item.IsSeeThrough() ? -item.distance : item.distance);
+    });
+    std::ranges::stable_sort(list.custom, std::greater(), &CustomItem::distance);
+    const auto those = [&list](Turn turn) { return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, TurnOf)); };
+
+    gl::Clear(background);
+    gl::SetDepthRange(kForegroundDepth, 1);
+    DrawSolid(list, those(Turn::Static));
+    DrawSilhouettes(list);
+    DrawSolid(list, those(Turn::Moving));
+    _quads.Draw(list, list.shadows);
+    DrawSeeThrough(list, those(Turn::SeeThrough), list.custom);
+    DrawOutlines(list);
+    _quads.Draw(list, list.quads, kParticleFadeDepth);
+
+    gl::SetDepthRange(0, kForegroundDepth);
+    DrawSolid(list, those(Turn::Foreground));
+    DrawSeeThrough(list, those(Turn::ForegroundSeeThrough), {});
+    _quads.Draw(list, list.foregroundQuads);
+    gl::SetDepthRange(0, 1);
+    gl::SetDepth(gl::DepthTest::Off);
+    gl::SetCulling(gl::Culling::Off);
+}
+
+/// Leaves the state that everything see-through is drawn with.
+void ScenePainter::DrawSolid(const DrawList& list, Surfaces items) {
+    gl::SetBlending(gl::Blending::Off);
+    gl::SetDepth(gl::DepthTest::Nearer, true);
+    for (const SurfaceItem& item : items) _surfaces.Draw(list, item);
+    gl::SetBlending(gl::Blending::Premultiplied);
+    gl::SetDepth(gl::DepthTest::Nearer);
+}
+
+void ScenePainter::DrawSeeThrough(const DrawList& list, Surfaces items, std::span<const CustomItem> custom) {
+    auto item = items.begin();
+    for (const CustomItem& next : custom) {
+        for (; item != items.end() && item->distance >= next.distance; ++item) _surfaces.Draw(list, *item);
+        gl::SetCulling(gl::Culling::Off);
+        next.draw(list.view);
+        gl::SetDepth(gl::DepthTest::Nearer);
+    }
+    for (; item != items.end(); ++item) _surfaces.Draw(list, *item);
+}
+
+/// Runs while only the level is in the depth buffer, so that a body does not count as hiding itself.
+void ScenePainter::DrawSilhouettes(const DrawList& list) {
+    int mark = 0;
+    for (const Outline* outline : OutlinesIn(list)) {
+        if (outline->mode != OutlineMode::OutlineAndSilhouette) continue;
+        gl::SetDepth(gl::DepthTest::Farther);
+        gl::SetStencil(gl::StencilTest::NotEqual, kSilhouetteMarks + mark++ % kSilhouetteMarks, gl::StencilWrite::Replace);
+        DrawHulls(list, *outline, 0, kSilhouetteOpacity);
+    }
+    gl::SetStencil(gl::StencilTest::Off);
+}
+
+void ScenePainter::DrawOutlines(const DrawList& list) {
+    int mark = 0;
+    for (const Outline* outline : OutlinesIn(list)) {
+        mark = mark % (kSilhouetteMarks - 1) + 1;
+        gl::SetDepth(gl::DepthTest::Off);
+        gl::SetStencil(gl::StencilTest::Always, mark, gl::StencilWrite::Replace);
+        gl::SetColorWrite(false);
+        DrawHulls(list, *outline, 0, 1);
+        gl::SetColorWrite(true);
+        if (outline->mode == OutlineMode::OutlineVisible) gl::SetDepth(gl::DepthTest::Nearer);
+        gl::SetStencil(gl::StencilTest::NotEqual, mark, gl::StencilWrite::Replace);
+        DrawHulls(list, *outline, outline->width, 1);
+    }
+    gl::SetStencil(gl::StencilTest::Off);
+    gl::SetDepth(gl::DepthTest::Nearer);
+}
+
+void ScenePainter::DrawHulls(const DrawList& list, const Outline& outline, float width, float opacity) {
+    const Vec2 size = list.view.size;
+    _outline.Use();
+    _outline.Set("uSwell", Vec2(size.y / size.x, 1) * (2 * width / kReferenceHeight));
+    _outline.Set("uColor", Vec4(outline.color.Rgb(), 1) * (outline.color.a * opacity));
+    // Swelling turns the faces along the rim over.
+    gl::SetCulling(width > 0 ? gl::Culling::Off : gl::Culling::Back);
+    for (const OutlineItem& item : list.outlines) {
+        if (item.outline != &outline) continue;
+        _outline.Set("uClip", list.view.viewProjection * *item.transform);
+        item.mesh->Hull().Draw();
+    }
+}
+
+}  // namespace keyhole::engine

@@ -1,0 +1,105 @@
+#include "engine/render/passes/surface_pass.h"
+
+namespace keyhole::engine {
+
+namespace {
+
+void SetMapping(const gl::Program& program, const SurfaceItem& item, float time) {
+    const Material& material = *item.material;
+    const Bounds& bounds = item.mesh->PartBounds(item.part);
+    const Vec2 shift = glm::fract(material.scroll * time);
+    // A row that runs from 0 to 1 over the part along an axis, or against it.
+    const auto along = [&bounds](int axis, float sign) {
+        Vec4 row(0);
+        row[axis] = sign / std::max(bounds.Size()[axis], 1e-4f);
+        row.w = 0.5f - row[axis] * bounds.Center()[axis];
+        return row;
+    };
+
+    const Projection projection = material.projection;
+    Mat4 rows(0);
+    if (projection != Projection::Uv) {
+        rows[0] = along(0, projection == Projection::Top ? 1 : -1) / material.tile.x;
+        rows[1] = along(projection == Projection::Top ? 2 : 1, 1) / material.tile.y;
+    }
+    rows[0].w += shift.x;
+    rows[1].w += shift.y;
+    if (projection == Projection::Wrap) {
+        rows[0] = {1, 0, 0, -bounds.Center().x};
+        rows[2] = {0, 0, 1, -bounds.Center().z};
+        program.Set("uWrap", Vec2(1 / material.tile.x, 0.5f + shift.x));
+    }
+    program.Set("uProjector", rows);
+    program.Set("uUvScale", projection == Projection::Uv ? 1.0f / material.tile : Vec2(0));
+}
+
+void SetLighting(const gl::Program& program, const SurfaceItem& item, const View& view) {
+    const Lighting& light = item.lighting;
+    const Vec3 overShoulder = kUp * 0.75f - view.right * 0.5f - view.forward * 0.7f;
+    // A little of the viewer's side in every light keeps faces readable against a lamp.
+    const Vec3 toLight = Normalized(Normalized(light.direction) + overShoulder * 0.3f);
+    const Color rim = item.material->rim;
+    const float brightness = Clamp01(0.35f + glm::dot(light.ambient + light.direct, Vec3(0.25f)));
+    program.Set("uModel", *item.transform);
+    program.Set("uNormals", NormalTransform(*item.transform) * (Mirrors(*item.transform) ? -1.0f : 1.0f));
+    program.Set("uEye", view.position);
+    program.Set("uAmbient", light.ambient);
+    program.Set("uDirect", light.direct);
+    program.Set("uToLight", toLight);
+    program.Set("uRim", rim.WithAlpha(rim.a * brightness * 2).Rgba());
+    program.Set("uGloss", item.material->gloss);
+}
+
+}  // namespace
+
+const gl::Program& SurfacePass::ProgramFor(int features) {
+    std::optional<gl::Program>& program = _programs[features];
+    if (program) return *program;
+    std::vector<std::string> defines;
+    int feature = 1;
+    for (const char* name : {"LIT", "TEXTURED", "WRAP", "GLOW", "BLENDED"}) {
+        if (features & feature) defines.emplace_back(name);
+        feature *= 2;
+    }
+    return program.emplace("surface", _source, defines);
+}
+
+void SurfacePass::WarmUp() {
+    for (int features = 0; features < kCombinations; ++features) {
+        const bool needsPattern = features & (kWrap | kGlow);
+        const bool isPossible = (!needsPattern || features & kTextured) && (!(features & kWrap) || features & kLit);
+        if (isPossible) ProgramFor(features);
+    }
+}
+
+void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
+    const Material& material = *item.material;
+    const gl::Texture* texture = material.GetTexture();
+    const bool lit = item.transform && !material.unlit;
+    const bool glows = material.blend == Blend::Solid && HasGlow(material.pattern);
+    const bool wraps = texture && material.projection == Projection::Wrap;
+    const gl::Program& program = ProgramFor(lit * kLit | (texture ? kTextured : 0) | wraps * kWrap | glows * kGlow |
+                                            item.IsSeeThrough() * kBlended);
+    program.Use();
+
+    const Environment& air = list.environment;
+    const float fogSlope = 1 / (air.fogEnd - air.fogStart);
+    program.Set("uClip", item.transform ? list.view.viewProjection * *item.transform : list.view.viewProjection);
+    program.Set("uColor", item.color.Rgba());
+    program.Set("uEmission", material.emission.Rgb() * material.emission.a);
+    program.Set("uFog", material.fog ? air.fogColor.Rgba() : Vec4(0));
+    program.Set("uFogLine", Vec2(fogSlope, -air.fogStart * fogSlope));
+    if (item.IsSeeThrough()) program.Set("uCover", material.blend == Blend::Additive ? 0.0f : 1.0f);
+    if (glows) program.Set("uGlow", item.color.Rgb() * 1.1f);
+    if (lit) SetLighting(program, item, list.view);
+    if (texture) {
+        texture->Bind();
+        SetMapping(program, item, list.time);
+    }
+
+    const bool mirrored = item.transform && Mirrors(*item.transform);
+    gl::SetCulling(material.doubleSided ? gl::Culling::Off : mirrored ? gl::Culling::Front : gl::Culling::Back);
+    item.mesh->PartGeometry(item.part).Draw();
+}
+
+}  // namespace keyhole::engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace keyhole::flow {
+
+enum class CameraName { Menu, Game, Finish, GameOver, PlayerDeath, PlayerHunterGameOver };
+
+}  // namespace keyhole::flow
