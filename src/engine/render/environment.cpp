@@ -40,7 +40,7 @@ std::optional<Lighting> LightField::At(Vec3 position) const {
     const Vec2 place = Vec2(position.x - _bounds.min.x, position.z - _bounds.min.z) / _spacing - 0.5f;
     const Vec2 share = glm::fract(place);
     Lighting sum{Vec3(0), Vec3(0), Vec3(0)};
-    for (const Vec2i corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
+    for (const Vec2i& corner : {Vec2i(0, 0), Vec2i(1, 0), Vec2i(0, 1), Vec2i(1, 1)}) {
         const Lighting& sample = Sample(Vec2i(glm::floor(place)) + corner);
         const Vec2 weights = glm::mix(1.0f - share, share, Vec2(corner));
         const float weight = weights.x * weights.y;
@@ -61,9 +61,15 @@ void Environment::Fields(FieldVisitor& field) {
     field.Check(fogEnd > fogStart, "needs a fogEnd beyond its fogStart");
 }
 
-float Environment::FogAt(float depth) const { return InverseLerp(fogStart, fogEnd, depth) * fogColor.a; }
+float Environment::FogAt(float depth) const {
+    return InverseLerp(fogStart, fogEnd, depth) * fogColor.a;
+}
 
-void Environment::OnEnabled() { GetGraphics()._environments.push_back(this); }
-void Environment::OnDisabled() { std::erase(GetGraphics()._environments, this); }
+void Environment::OnEnabled() {
+    GetGraphics()._environments.push_back(this);
+}
+void Environment::OnDisabled() {
+    std::erase(GetGraphics()._environments, this);
+}
 
 }  // namespace keyhole::engine

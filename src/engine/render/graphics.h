@@ -54,8 +54,7 @@ public:
     std::function<bool()> isCovered;
 
 private:
-    friend class Camera;
-class Drawable;
+    friend class Drawable;
     friend class Environment;
     friend class Picture;
     friend class PostVolume;

@@ -10,7 +10,9 @@ constexpr float kMargin = 0.3f;
 /// Ceilings and their beams are hidden like the walls; what rises higher may show over them.
 constexpr float kHeadroom = 0.6f;
 
-Vec2 InCells(const SightGrid& grid, Vec3 point) { return (Vec2(point.x, point.z) - grid.origin) / grid.cellSize; }
+Vec2 InCells(const SightGrid& grid, Vec3 point) {
+    return (Vec2(point.x, point.z) - grid.origin) / grid.cellSize;
+}
 
 bool Holds(const SightGrid& grid, Vec2i cell) {
     return cell.x >= 0 && cell.y >= 0 && cell.x < grid.size.x && cell.y < grid.size.y;
@@ -19,7 +21,7 @@ bool Holds(const SightGrid& grid, Vec2i cell) {
 /// How far to each side of its heading the view reaches, seen from above.
 float HalfSweep(const View& view) {
     float widest = 0;
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         widest = std::max(widest, Angle(Flat(view.forward), Flat(view.ViewportToWorld({corner, 1}) - view.position)));
     }
     return widest > 0 && widest < 85 ? widest + 2 : 180;

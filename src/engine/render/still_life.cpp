@@ -22,12 +22,13 @@ Object& Named(Object& root, const std::string& name) {
 
 /// The nearest eye that looks that way and has all the points in its picture.
 View Fit(const std::vector<Vec3>& points, Quat rotation, Lens lens, Vec2i size, float zoom) {
-    const Vec2 slope = Vec2(static_cast<float>(size.x) / size.y, 1) * std::tan(lens.fieldOfView * kDegToRad / 2) / kMargin;
+    const Vec2 slope =
+        Vec2(static_cast<float>(size.x) / size.y, 1) * std::tan(lens.fieldOfView * kDegToRad / 2) / kMargin;
     // How far the points reach toward each side of the picture.
     Vec2 high(-INFINITY);
     Vec2 low(INFINITY);
     float nearest = INFINITY;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 seen = glm::conjugate(rotation) * point;
         high = glm::max(high, Vec2(seen) - slope * seen.z);
         low = glm::min(low, Vec2(seen) + slope * seen.z);

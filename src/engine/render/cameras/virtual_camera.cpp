@@ -14,7 +14,8 @@ void CameraNoise::Fields(FieldVisitor& field) {
 
 Quat CameraNoise::Advance(float seconds) {
     _phase += seconds * frequencyGain * 2 * kPi;
-    const Vec3 sway = glm::sin(Vec3(1, 0.83f, 0.61f) * _phase) * 0.7f + glm::sin(Vec3(2.31f, 1.97f, 1.53f) * _phase) * 0.3f;
+    const Vec3 sway =
+        glm::sin(Vec3(1, 0.83f, 0.61f) * _phase) * 0.7f + glm::sin(Vec3(2.31f, 1.97f, 1.53f) * _phase) * 0.3f;
     return Euler(sway * Vec3(1, 0.8f, 0.5f) * amplitudeGain);
 }
 
@@ -37,7 +38,9 @@ void VirtualCamera::OnEnabled() {
     GetWorld().Use<CameraDirector>()._candidates.push_back(this);
 }
 
-void VirtualCamera::OnDisabled() { std::erase(GetWorld().Use<CameraDirector>()._candidates, this); }
+void VirtualCamera::OnDisabled() {
+    std::erase(GetWorld().Use<CameraDirector>()._candidates, this);
+}
 
 void VirtualCamera::Track(float seconds) {
     Transform& transform = GetTransform();
@@ -49,7 +52,8 @@ void VirtualCamera::Track(float seconds) {
     }
     if (lookAt) {
         const Quat aim = LookRotation(lookAt->Position() + lookOffset - transform.Position());
-        transform.SetRotation(Slerp(transform.Rotation(), Euler(0, -screenOffset.x, 0) * aim * Euler(screenOffset.y, 0, 0), share));
+        transform.SetRotation(
+            Slerp(transform.Rotation(), Euler(0, -screenOffset.x, 0) * aim * Euler(screenOffset.y, 0, 0), share));
     }
 }
 
@@ -62,12 +66,14 @@ Vec3 VirtualCamera::ClearOffset(Vec3 pivot, Vec3 offset) const {
 
     Vec3 best(0);
     for (int swing = 0; swing < kSwings; ++swing) {
-        const Vec3 direction = Euler(0, (swing + 1) / 2 * (swing % 2 ? kSwingDegrees : -kSwingDegrees), 0) * offset / wanted;
+        const Vec3 direction =
+            Euler(0, (swing + 1) / 2 * (swing % 2 ? kSwingDegrees : -kSwingDegrees), 0) * offset / wanted;
         float room = wanted;
         // Also to each side, so that no wall fills half the picture, and low down, where furniture stands.
         const Vec3 side = glm::cross(kUp, direction) * kClearance;
-        for (const Vec3 beside : {Vec3(0), side, -side, kUp * followOffset.y * -0.5f}) {
-            const auto hit = Physics::Raycast({pivot + beside, direction}, wanted + kClearance, avoid, TriggerInteraction::Ignore);
+        for (const Vec3& beside : {Vec3(0), side, -side, kUp * followOffset.y * -0.5f}) {
+            const auto hit =
+                Physics::Raycast({pivot + beside, direction}, wanted + kClearance, avoid, TriggerInteraction::Ignore);
             if (hit) room = std::min(room, hit->distance - kClearance);
         }
         if (room >= wanted) return direction * wanted;

@@ -12,7 +12,9 @@ float SaturationOf(const PostProfile& profile) {
     return 1 + (profile.colorAdjustments ? profile.colorAdjustments->saturation / 100 : 0);
 }
 
-float BulgeOf(const PostProfile& profile) { return profile.lensDistortion ? profile.lensDistortion->intensity : 0; }
+float BulgeOf(const PostProfile& profile) {
+    return profile.lensDistortion ? profile.lensDistortion->intensity : 0;
+}
 
 }  // namespace
 
@@ -23,7 +25,7 @@ PostPass::PostPass(Content& content)
     _screen.Upload(std::vector<Vec2>{{-1, -1}, {-1, 3}, {3, -1}});
     std::vector<Vec3> ring;
     for (int segment = 0; segment < kRingSegments; ++segment) {
-        for (const Vec2i corner : {Vec2i(0, 0), {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
+        for (const Vec2i& corner : {Vec2i(0, 0), {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
             const float angle = (segment + corner.x) % kRingSegments * 2 * kPi / kRingSegments;
             ring.emplace_back(std::cos(angle), std::sin(angle), corner.y);
         }
@@ -31,7 +33,9 @@ PostPass::PostPass(Content& content)
     _ring.Upload(ring);
 }
 
-bool PostPass::NeedsCopy(const PostProfile& profile) { return SaturationOf(profile) != 1 || BulgeOf(profile) != 0; }
+bool PostPass::NeedsCopy(const PostProfile& profile) {
+    return SaturationOf(profile) != 1 || BulgeOf(profile) != 0;
+}
 
 void PostPass::Copy(const gl::Texture& picture, const PostProfile& profile) const {
     gl::SetBlending(gl::Blending::Off);

@@ -36,13 +36,23 @@ Defaults DefaultsOf(PatternKind kind) {
     // clang-format on
 }
 
-Vec4 Premultiplied(Color color) { return {color.Rgb() * color.a, color.a}; }
-Vec4 Shaded(Vec4 color, float shade) { return {Vec3(color) * shade, color.a}; }
-Vec4 Over(Vec4 top, Vec4 below) { return top + below * (1 - top.a); }
+Vec4 Premultiplied(Color color) {
+    return {color.Rgb() * color.a, color.a};
+}
+Vec4 Shaded(Vec4 color, float shade) {
+    return {Vec3(color) * shade, color.a};
+}
+Vec4 Over(Vec4 top, Vec4 below) {
+    return top + below * (1 - top.a);
+}
 /// 0 at whole numbers and 0.5 between them.
-float FromWhole(float value) { return 0.5f - std::abs(glm::fract(value) - 0.5f); }
+float FromWhole(float value) {
+    return 0.5f - std::abs(glm::fract(value) - 0.5f);
+}
 /// Clouds crowd round one half; this spreads them out.
-float Contrasted(float clouds) { return Clamp01((clouds - 0.5f) * 2 + 0.5f); }
+float Contrasted(float clouds) {
+    return Clamp01((clouds - 0.5f) * 2 + 0.5f);
+}
 
 float FigureOf(PatternKind kind, Vec2 point) {
     // clang-format off
@@ -94,56 +104,40 @@ Vec4 Brush::Paint(Vec2 uv) const {
     const Vec2 point = uv * _count;
     const float colors = _colors.size();
     switch (_layer.kind) {
-        case Fill:
-            return _colors[0];
-        case Gradient:
-            return Ramp(uv.y);
-        case Stripes:
-            return Bands(point.x + point.y, _pixel);
-        case Zigzag:
-            return Bands(point.y + FromWhole(point.x) * 2 * _width, _pixel * 1.5f);
-        case Waves:
-            return Bands(point.y + std::sin(point.x * 2 * kPi) * _width / 2, _pixel * 1.5f);
+        case Fill: return _colors[0];
+        case Gradient: return Ramp(uv.y);
+        case Stripes: return Bands(point.x + point.y, _pixel);
+        case Zigzag: return Bands(point.y + FromWhole(point.x) * 2 * _width, _pixel * 1.5f);
+        case Waves: return Bands(point.y + std::sin(point.x * 2 * kPi) * _width / 2, _pixel * 1.5f);
         case Flames: {
             const float lick = point.x + 0.25f * std::sin(uv.y * 14);
             const float tongue = 1 - std::sin(glm::fract(lick) * kPi);
             const float height = 1 - _width + _width * tongue * (0.5f + 0.5f * _noise.At({lick + 0.5f, 0}));
             return Ramp(uv.y / height) * Cover((uv.y - height) * 2);
         }
-        case Checker:
-            return Nth(std::floor(point.x) + std::floor(point.y));
-        case Grid:
-            return _colors[0] * Cover(std::min(FromWhole(point.x), FromWhole(point.y)) - _width / 2);
+        case Checker: return Nth(std::floor(point.x) + std::floor(point.y));
+        case Grid: return _colors[0] * Cover(std::min(FromWhole(point.x), FromWhole(point.y)) - _width / 2);
         case Plaid: {
             const auto band = [this](float at) { return Nth(at) * 0.55f * Cover(FromWhole(at + 0.5f) - _width / 2); };
             return Over(band(point.x), band(point.y));
         }
         case Rays:
-        case Rings:
-            return Radial(uv);
+        case Rings: return Radial(uv);
         case Tiles:
         case Bricks:
         case Planks:
-        case Panels:
-            return Slabs(point);
-        case PatternKind::Hexagons:
-            return Hexagons(point);
-        case PatternKind::Scales:
-            return Scales(point);
-        case PatternKind::Knit:
-            return Knit(point);
-        case PatternKind::Books:
-            return Books(point);
-        case PatternKind::Image:
-            return Image(point);
-        case PatternKind::Circuit:
-            return Circuit(point);
+        case Panels: return Slabs(point);
+        case PatternKind::Hexagons: return Hexagons(point);
+        case PatternKind::Scales: return Scales(point);
+        case PatternKind::Knit: return Knit(point);
+        case PatternKind::Books: return Books(point);
+        case PatternKind::Image: return Image(point);
+        case PatternKind::Circuit: return Circuit(point);
         case Noise: {
             const float clouds = Contrasted(_noise.Clouds(point, 3));
             return colors > 1 ? Ramp(clouds) : _colors[0] * clouds;
         }
-        case Speckle:
-            return _noise.At(point) < _width ? Any(point) * _noise.At(point, 1) : Vec4(0);
+        case Speckle: return _noise.At(point) < _width ? Any(point) * _noise.At(point, 1) : Vec4(0);
         case Camouflage: {
             Vec4 color = colors > 1 ? _colors[0] : Vec4(0);
             for (int i = colors > 1; i < colors; ++i) {
@@ -168,8 +162,7 @@ Vec4 Brush::Paint(Vec2 uv) const {
             const TilingNoise::Region region = _noise.RegionAt(point);
             return Piece(region.cell, region.edge, 0.94f + 0.12f * _noise.At(region.cell, 5));
         }
-        default:
-            return Motifs(point);
+        default: return Motifs(point);
     }
 }
 
@@ -290,7 +283,7 @@ Vec4 Brush::Circuit(Vec2 point) const {
     const Vec2 local = glm::fract(point) - 0.5f;
     float distance = 1;
     int tracks = 0;
-    for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+    for (const Vec2& way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
         if (_noise.At(point + glm::min(way, 0.0f), way.x != 0 ? 1 : 2) > 0.42f) continue;
         distance = std::min(distance, figures::Segment(local, Vec2(0), way) - _width / 2);
         ++tracks;
@@ -301,7 +294,8 @@ Vec4 Brush::Circuit(Vec2 point) const {
 
 Vec4 Brush::Image(Vec2 point) const {
     const Vec2 local = (glm::fract(point) - 0.5f) / _width * Vec2(1, -1);
-    const Vec2i pixel(glm::floor(local * static_cast<float>(std::max(_image.size.x, _image.size.y)) + Vec2(_image.size) / 2.0f));
+    const Vec2i pixel(
+        glm::floor(local * static_cast<float>(std::max(_image.size.x, _image.size.y)) + Vec2(_image.size) / 2.0f));
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= _image.size.x || pixel.y >= _image.size.y) return Vec4(0);
     const std::uint8_t* bytes = &_image.pixels[(pixel.x + pixel.y * _image.size.x) * 4];
     return Premultiplied(Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3])) * Any(point);

@@ -1,6 +1,5 @@
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/modelling/model.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
@@ -14,7 +13,7 @@ struct SpriteSquare : System {
     SpriteSquare() {
         MeshData& data = mesh.parts.emplace_back().data;
         for (const float side : {-1.0f, 1.0f}) {
-            for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
                 data.Add({Vec3(corner - 0.5f, 0), kForward * side, corner});
             }
         }
@@ -27,20 +26,15 @@ struct SpriteSquare : System {
 
 }  // namespace
 
-void ModelRenderer::Fields(FieldVisitor& field) {
-    field("model", model);
-    Renderer::Fields(field);
-}
-
-const Mesh* ModelRenderer::GetMesh() const { return model.Get(); }
-
 void SpriteRenderer::Fields(FieldVisitor& field) {
     field("size", size);
     field("billboard", billboard);
     Renderer::Fields(field);
 }
 
-const Mesh* SpriteRenderer::GetMesh() const { return &GetWorld().Use<SpriteSquare>().mesh; }
+const Mesh* SpriteRenderer::GetMesh() const {
+    return &GetWorld().Use<SpriteSquare>().mesh;
+}
 
 const Mat4& SpriteRenderer::Placement(const DrawList* list) const {
     _placement = GetTransform().Matrix();
