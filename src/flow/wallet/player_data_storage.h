@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "mechanics/pickups/consumables_events_channel.h"
+
+namespace keyhole::flow {
+
+struct PlayerData {
+    void Fields(engine::FieldVisitor& field) {
+        field("moneyCount", moneyCount);
+        field("keysCount", keysCount);
+    }
+
+    int moneyCount = 0;
+    int keysCount = 0;
+};
+
+/// The wallet. Every change is saved at once and announced with the new total; totals stop at the largest integer.
+class PlayerDataStorage {
+public:
+    void Inject(engine::Injector& inject) { inject(_consumablesEventsChannel); }
+    void Initialize();
+    void Dispose() { _picked.Dispose(); }
+
+    void AddConsumable(const mechanics::ConsumableUpdateData& update);
+    /// False, and no change, when less is owned.
+    bool TryConsume(mechanics::ConsumableType type, int count);
+    int GetValue(mechanics::ConsumableType type) const;
+    /// Announces both totals.
+    void UpdateValues() const;
+    void ResetGameplayData() { GameplayData = {}; }
+
+    PlayerData GameplayData;  ///< What was credited since the lobby was last entered.
+
+private:
+    void Announce(mechanics::ConsumableType type, bool animate) const;
+
+    mechanics::ConsumablesEventsChannel* _consumablesEventsChannel = nullptr;
+    PlayerData _data;
+    Subscription _picked;
+};
+
+}  // namespace keyhole::flow
