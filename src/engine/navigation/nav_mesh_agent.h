@@ -42,7 +42,7 @@ private:
     void Advance(float seconds);
     void Plan();
     std::vector<Neighbour> FindNeighbours() const;
-    Vec3 Avoid(Vec3 heading, const std::vector<Neighbour>& neighbours);
+    Vec3 Avoid(Vec3 heading, const std::vector<Neighbour>& neighbours) const;
 
     Vec3 _goal{0};
     std::vector<Vec3> _corners;  ///< Those still ahead.

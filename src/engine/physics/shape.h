@@ -25,6 +25,15 @@ struct Shape {
     /// hits it, and one in the plane of its top does not.
     std::optional<Entry> Enter(const Ray& ray) const;
 
+    struct Gap {
+        float distance;  ///< Negative where they overlap.
+        Vec3 normal;     ///< From the other shape to this one.
+        Vec3 point;      ///< On the other shape.
+    };
+    /// None when they overlap so far that no way out is known: by more than their radii.
+    std::optional<Gap> GapTo(const Shape& other) const;
+    bool Touches(const Shape& other) const;
+
     Kind kind = Kind::Round;
     Vec3 center{0};
     Quat rotation{1, 0, 0, 0};
