@@ -1,7 +1,7 @@
 #include "characters/body/ragdoll_controller.h"
 
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 
 namespace keyhole::characters {
@@ -84,7 +84,8 @@ void RagdollController::ActivateColliders(bool value) {
 void RagdollController::ActivateTriggers(bool value) {
     for (const auto& collider : _colliders) {
         collider->SetTrigger(value);
-        if (activateChangeLayer) collider->GetObject().layer = value ? _enabledLayer : _disabledLayer;
+        if (activateChangeLayer)
+            engine::Physics::SetLayer(collider->GetObject(), value ? _enabledLayer : _disabledLayer);
     }
 }
 
@@ -93,7 +94,7 @@ void RagdollController::ChangeLayers() {
 }
 
 void RagdollController::ChangeLayer(engine::Collider& collider) const {
-    collider.GetObject().layer = _active ? _enabledLayer : _disabledLayer;
+    engine::Physics::SetLayer(collider.GetObject(), _active ? _enabledLayer : _disabledLayer);
 }
 
 void RagdollController::LoadLayers() {

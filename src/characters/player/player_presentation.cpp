@@ -1,0 +1,95 @@
+#include "characters/player/player_presentation.h"
+
+#include "characters/body/player_animator.h"
+#include "characters/body/ragdoll_controller.h"
+#include "core/audio/audio_controller.h"
+#include "core/extensions/collection_extensions.h"
+#include "engine/physics/physics.h"
+#include "flow/round/exit_room.h"
+
+namespace keyhole::characters {
+
+namespace {
+
+constexpr float kFreeDistance = 10;
+constexpr float kPushSpeed = 25;
+constexpr float kLandingDelay = 0.35f;
+constexpr float kWalkDelay = 0.2f;
+constexpr float kWalkSpeed = 2;
+
+}  // namespace
+
+void PlayerPresentation::Fields(engine::FieldVisitor& field) {
+    field("findFreeDirectionsLayers", findFreeDirectionsLayers);
+    field("cameraFollowPoint", cameraFollowPoint);
+    field("cameraLookPoint", cameraLookPoint);
+}
+
+PlayerAnimator& PlayerPresentation::SkinAnimator() const {
+    return *Ref(skin->GetComponentInChildren<PlayerAnimator>(true));
+}
+
+RagdollController* PlayerPresentation::Ragdoll() const {
+    return skin ? skin->GetComponentInChildren<RagdollController>(true) : nullptr;
+}
+
+void PlayerPresentation::Victory() {
+    SkinAnimator().PlayVictory();
+}
+void PlayerPresentation::Lose() {
+    SkinAnimator().PlayLose();
+}
+void PlayerPresentation::PlayStanding() {
+    SkinAnimator().PlayStanding();
+}
+
+void PlayerPresentation::RotateToFreeDirection() {
+    std::vector<Vec3> free;
+    Vec3 roomiest = engine::kForward;
+    float farthest = -1;
+    for (const Vec3& direction : {engine::kForward, -engine::kForward, engine::kRight, -engine::kRight}) {
+        const auto hit = engine::Physics::Raycast({GetTransform().Position(), direction}, kFreeDistance,
+                                                  findFreeDirectionsLayers, engine::TriggerInteraction::Ignore);
+        if (!hit) {
+            free.push_back(direction);
+        } else if (hit->distance > farthest) {
+            farthest = hit->distance;
+            roomiest = direction;
+        }
+    }
+    GetTransform().SetRotation(engine::LookRotation(free.empty() ? roomiest : *core::ListExtension::Random(free)));
+}
+
+void PlayerPresentation::Push(Vec3 direction) {
+    StartRoutine(PushRoutine(direction));
+}
+
+Routine PlayerPresentation::PushRoutine(Vec3 direction) {
+    co_await NextFrame();
+    RagdollController* ragdoll = Ragdoll();
+    if (!ragdoll || ragdoll->IsActive()) co_return;
+    ragdoll->Initialize(true).PushChest(direction * kPushSpeed);
+    co_await Seconds(kLandingDelay);
+    core::AudioController::Instance->PlayOneShot(core::AudioType::HitVictim);
+}
+
+void PlayerPresentation::PlayElevatorAnimation(const flow::ExitRoom& room) {
+    _walk.Kill();
+    _walk = tween::After(this, kWalkDelay, [this, path = Ref(&room)] { WalkTo(path, 0); });
+}
+
+void PlayerPresentation::WalkTo(Ref<const flow::ExitRoom> room, std::size_t point) {
+    if (!room || point >= room->movePoints.size()) return;
+    const Vec3 goal = room->movePoints[point]->Position();
+    _walk = tween::Move(GetTransform(), goal, glm::distance(goal, GetTransform().Position()) / kWalkSpeed)
+                .SetEase(Ease::Linear)
+                .OnComplete([this, room, point] { WalkTo(room, point + 1); });
+}
+
+void PlayerPresentation::OnDisabled() {
+    _walk.Kill();
+    if (skin) skin->Destroy();
+    skin = nullptr;
+}
+
+}  // namespace keyhole::characters
