@@ -1,0 +1,100 @@
+#include "engine/widgets/drawing/painter.h"
+
+namespace keyhole::engine {
+
+namespace {
+
+/// In pixels: from this area on, a shape is worth a batch with the cheapest state that draws it.
+constexpr float kLargeArea = 200 * 200;
+constexpr float kNoRing = 1e6f;
+
+struct Polygon {
+    std::array<Vec2, 8> points;
+    int count = 0;
+
+    void Add(Vec2 point) { points.at(count++) = point; }
+};
+
+Polygon Kept(const Polygon& polygon, const Cut& cut) {
+    Polygon kept;
+    for (int i = 0; i < polygon.count; ++i) {
+        const Vec2 from = polygon.points[i];
+        const Vec2 to = polygon.points[(i + 1) % polygon.count];
+        const float fromSide = glm::dot(from - cut.point, cut.normal);
+        const float toSide = glm::dot(to - cut.point, cut.normal);
+        if (fromSide >= 0) kept.Add(from);
+        if (fromSide * toSide < 0) kept.Add(glm::mix(from, to, fromSide / (fromSide - toSide)));
+    }
+    return kept;
+}
+
+Vec4 Premultiplied(Color color, float alpha) {
+    return Vec4(color.Rgb(), 1) * Clamp01(color.a) * alpha;
+}
+
+}  // namespace
+
+void Painter::Begin(const Rect& screen) {
+    _screen = screen;
+    _vertices.clear();
+    _batches.clear();
+    _coversScreen = false;
+}
+
+void Painter::SetSpace(const Mat4& toPixels, float alpha, const Rect& clip) {
+    _toPixels = toPixels;
+    _pixelScale = std::sqrt(std::abs(glm::determinant(glm::mat2(toPixels))));
+    _alpha = alpha;
+    _clip = clip;
+}
+
+void Painter::Draw(const PaintedBox& shape, std::span<const Cut> cuts) {
+    const Vec4 top = Premultiplied(shape.top, _alpha);
+    const Vec4 bottom = Premultiplied(shape.bottom, _alpha);
+    if (shape.rect.IsEmpty() || _pixelScale <= 0 || std::max(top.a, bottom.a) <= 0) return;
+
+    const Vec2 half = shape.rect.Size() * 0.5f;
+    const float radius = std::min({shape.radius, half.x, half.y});
+    const float fading = std::max(shape.softness, 1 / _pixelScale);
+    const bool upright = _toPixels[0].y == 0;
+    const bool square = radius <= 0 && shape.softness <= 0 && shape.ring <= 0 && (upright || shape.region);
+    const Rect quad = square ? shape.rect : shape.rect.Grown(fading * 0.5f);
+    Polygon polygon{{quad.min, quad.At({1, 0}), quad.max, quad.At({0, 1})}, 4};
+    for (const Cut& cut : cuts) polygon = Kept(polygon, cut);
+    if (polygon.count < 3) return;
+
+    const bool large = 4 * half.x * half.y * _pixelScale * _pixelScale > kLargeArea;
+    const bool opaque = large && square && std::min(top.a, bottom.a) >= 1 && (!shape.region || shape.region->opaque);
+    const Rect covered = Rect{ToPixels(quad.min), ToPixels(quad.max)}.Intersection(_clip).Grown(0.5f);
+    if (opaque && upright && cuts.empty() && !_screen.IsEmpty() && covered.Intersection(_screen) == _screen) {
+        Begin(_screen);
+        _coversScreen = true;
+    }
+
+    // With no gain and a bias of one, any texture reads as white.
+    const Vec4 look(shape.region ? shape.gain : 0, shape.region ? shape.bias : 1, shape.grey,
+                    shape.ring > 0 ? shape.ring : kNoRing);
+    const Vec4 outline(square ? half + fading : half - radius, radius, 1 / fading);
+    const auto add = [&](Vec2 point) {
+        const Vec2 uv =
+            shape.region ? shape.region->uv.At((point - shape.regionRect.min) / shape.regionRect.Size()) : Vec2(0);
+        const Vec4 color = glm::mix(bottom, top, Clamp01((point.y - shape.rect.min.y) / shape.rect.Height()));
+        _vertices.push_back({Vec4(ToPixels(point), uv), color, point - shape.rect.Center(), outline, look});
+    };
+    Extend(shape.region ? shape.region->texture : nullptr, opaque, large, (polygon.count - 2) * 3);
+    for (int i = 2; i < polygon.count; ++i) {
+        for (const int corner : {0, i - 1, i}) add(polygon.points[corner]);
+    }
+}
+
+void Painter::Extend(const gl::Texture* texture, bool opaque, bool large, int count) {
+    Batch* last = _batches.empty() ? nullptr : &_batches.back();
+    const bool joins = last && last->clip == _clip && last->opaque == opaque &&
+                       (last->texture == texture || (texture ? !last->texture && !_batchIsLarge : !large));
+    if (!joins) last = &_batches.emplace_back(Batch{texture, _clip, opaque, static_cast<int>(_vertices.size()), 0});
+    if (texture) last->texture = texture;
+    last->count += count;
+    _batchIsLarge = large || (joins && _batchIsLarge);
+}
+
+}  // namespace keyhole::engine

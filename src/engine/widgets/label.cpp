@@ -1,0 +1,96 @@
+#include "engine/widgets/label.h"
+
+#include "engine/scene/world.h"
+#include "engine/widgets/drawing/painter.h"
+#include "engine/widgets/text/fonts.h"
+
+namespace keyhole::engine {
+
+namespace {
+
+constexpr float kShrinkStep = 0.94f;
+constexpr int kMostShrinkSteps = 20;
+
+// As fractions of the size.
+constexpr float kShadowDrop = 0.06f;
+constexpr float kShadowBlur = 0.07f;
+constexpr float kStrikeHeight = 0.28f;
+constexpr float kStrikeWidth = 0.08f;
+constexpr Color kShadowColor{0.02f, 0.02f, 0.08f, 0.6f};
+
+/// One coat of paint over a text's glyphs.
+struct Coat {
+    Vec2 corner;
+    Color color;
+    float weight;
+    bool takesTags = false;
+    bool isShadow = false;
+};
+
+void PaintCoat(Painter& painter, const TextBlock& block, const Coat& coat) {
+    for (const PlacedCharacter& character : block.characters) {
+        const TextStyle& style = character.style;
+        const Color color =
+            coat.takesTags && style.color ? style.color->WithAlpha(style.color->a * coat.color.a) : coat.color;
+        const Vec2 origin = coat.corner + character.origin - Vec2(0, coat.isShadow ? kShadowDrop * style.size : 0);
+        if (style.struck && coat.takesTags) {
+            const Vec2 start = origin + Vec2(0, kStrikeHeight * style.size);
+            painter.Draw({{start, start + Vec2(character.advance, kStrikeWidth * style.size)}, color});
+        }
+        const Glyph& glyph = painter.Textures().FindGlyph(character.code);
+        if (!glyph.region.texture) continue;
+
+        const Rect box{origin + glyph.box.min * style.size, origin + glyph.box.max * style.size};
+        const float fading = std::max(1 / (style.size * painter.PixelScale()), coat.isShadow ? kShadowBlur : 0);
+        const float gain = 2 * GlyphField::kSpread / fading;
+        // Never so heavy that the corners of the glyph's box show.
+        const float bias = std::min(0.5f - gain * 0.5f + coat.weight / fading, 0.0f);
+        painter.Draw(
+            {.rect = box, .top = color, .region = &glyph.region, .regionRect = box, .gain = gain, .bias = bias});
+    }
+}
+
+}  // namespace
+
+void Label::Fields(FieldVisitor& field) {
+    Graphic::Fields(field);
+    field("text", text);
+    field("size", size);
+    field("align", align);
+    field("wrap", wrap);
+    field("strikeThrough", strikeThrough);
+    field("weight", weight);
+    field("outline", outline);
+    field("outlineColor", outlineColor);
+    field("shadow", shadow);
+}
+
+Vec2 Label::TextSize() {
+    return Block().size;
+}
+
+const TextBlock& Label::Block() {
+    Request request{text, size, GetRect().Size(), align.Point().x, wrap, strikeThrough};
+    if (request == _laidOut) return _block;
+    _laidOut = std::move(request);
+
+    const Vec2 room = glm::mix(_laidOut.room, Vec2(INFINITY), glm::lessThanEqual(_laidOut.room, Vec2(0)));
+    std::vector<StyledCharacter> characters = ParseRichText(text, {size, std::nullopt, strikeThrough});
+    for (int step = 0; step <= kMostShrinkSteps; ++step) {
+        _block = LayOutText(characters, GetWorld().Use<Fonts>(), wrap ? room.x : INFINITY, _laidOut.alignment);
+        if (_block.size.x <= room.x && _block.size.y <= room.y) break;
+        for (StyledCharacter& character : characters) character.style.size *= kShrinkStep;
+    }
+    return _block;
+}
+
+void Label::Paint(Painter& painter) {
+    const TextBlock& block = Block();
+    const Vec2 corner = GetRect().LocalRect().At(align.Point()) + block.size * (Vec2(0, 1) - align.Point());
+    const auto faded = [this](Color trim) { return trim.WithAlpha(trim.a * Clamp01(color.a)); };
+    if (shadow) PaintCoat(painter, block, {corner, faded(kShadowColor), weight + outline, false, true});
+    if (outline > 0) PaintCoat(painter, block, {corner, faded(outlineColor), weight + outline});
+    PaintCoat(painter, block, {corner, color, weight, true});
+}
+
+}  // namespace keyhole::engine
