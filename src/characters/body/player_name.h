@@ -3,7 +3,7 @@
 #include "engine/engine.h"
 
 namespace keyhole::engine {
-class WorldLabel;
+class Label;
 }
 
 namespace keyhole::characters {
@@ -19,7 +19,7 @@ public:
     void ShowKeyIcon() { keyIcon->SetActive(true); }
     void HideKeyIcon() { keyIcon->SetActive(false); }
 
-    Ref<engine::WorldLabel> nameText;
+    Ref<engine::Label> nameText;
     Ref<engine::Object> keyIcon;
 };
 

@@ -40,7 +40,7 @@ public:
     void Inject(engine::Injector& inject) override;
 
     void Setup(const PlayerModeConfigurationSettings& settings, Hands& victimHands, VictimSkinName skin,
-               Asset<engine::Sprite> icon);
+               engine::Sprite icon);
     void SetupHunter(const PlayerHunterSettings& settings, Hands& hands, int victimsCount);
 
     bool IsAlive() const override { return isAlive; }

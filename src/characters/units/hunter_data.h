@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-
-namespace keyhole::engine {
-class Sprite;
-}
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::characters {
 
@@ -15,7 +12,7 @@ struct HunterData {
     void Fields(engine::FieldVisitor& field);
 
     Template<Enemy> enemyTemplate;
-    Asset<engine::Sprite> icon;  ///< For the arrow that points at it.
+    engine::Sprite icon;  ///< For the arrow that points at it.
 };
 
 }  // namespace keyhole::characters

@@ -3,10 +3,7 @@
 #include "characters/units/unit_role.h"
 #include "characters/units/victim_skin_name.h"
 #include "core/pool/pool_object.h"
-
-namespace keyhole::engine {
-class Sprite;
-}
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::characters {
 
@@ -23,7 +20,7 @@ public:
 
     Event<Unit&> Died;
     VictimSkinName skinName = VictimSkinName::Black;
-    Asset<engine::Sprite> skinIcon;
+    engine::Sprite skinIcon;
     UnitRole role = UnitRole::Victim;
     bool isAlive = false;  ///< Raised and lowered by the character's states.
     bool isInvisible = false;
