@@ -23,9 +23,7 @@ void CameraShake::OnFrame() {
 }
 
 void CameraShake::SetGains(float amplitudeGain, float frequencyGain) {
-    const Ref noise = GetComponent<engine::CameraNoise>();
-    noise->amplitudeGain = amplitudeGain;
-    noise->frequencyGain = frequencyGain;
+    Ref(GetComponent<engine::CameraNoise>())->SetGains(amplitudeGain, frequencyGain);
 }
 
 }  // namespace keyhole::characters

@@ -264,7 +264,7 @@ void Dynamics::Step() {
         if (!body->joint) Link(*body);
     }
     CopySurroundings();
-    _simulation->world.stepSimulation(kFixedStep, 0);
+    _simulation->world.stepSimulation(Time::Delta(), 0);
     for (const auto& body : _bodies) {
         const btTransform& pose = body->body->getWorldTransform();
         const Quat rotation = FromBullet(pose.getRotation());

@@ -1,5 +1,8 @@
 #include "engine/physics/rigidbody.h"
 
+#include "engine/scene/world.h"
+#include "engine/time/fixed_step.h"
+
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "engine/physics/bullet.h"
@@ -60,7 +63,9 @@ void Rigidbody::SetAngularVelocity(Vec3 velocity) {
 }
 
 void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
-    const float scale = mode == ForceMode::Force ? kFixedStep : mode == ForceMode::VelocityChange ? mass : 1;
+    const float scale = mode == ForceMode::Force            ? GetWorld().Use<FixedStep>().Seconds()
+                        : mode == ForceMode::VelocityChange ? mass
+                                                            : 1;
     if (btRigidBody* body = Wake(*this)) body->applyCentralImpulse(ToBullet(force * scale));
 }
 
@@ -69,7 +74,7 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
     if (!body) return;
     if (mode == ForceMode::VelocityChange)
         return body->setAngularVelocity(body->getAngularVelocity() + ToBullet(torque));
-    body->applyTorqueImpulse(ToBullet(torque * (mode == ForceMode::Force ? kFixedStep : 1)));
+    body->applyTorqueImpulse(ToBullet(torque * (mode == ForceMode::Force ? GetWorld().Use<FixedStep>().Seconds() : 1)));
 }
 
 void Rigidbody::AddExplosionForce(float force, Vec3 epicentre, float radius, float upwardsModifier, ForceMode mode) {

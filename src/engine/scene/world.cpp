@@ -2,6 +2,7 @@
 
 #include "engine/scene/descriptions.h"
 #include "engine/scene/hook_lists.h"
+#include "engine/time/fixed_step.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/tween_runner.h"
 
@@ -21,7 +22,9 @@ World& GetWorld() {
     return *current;
 }
 
-bool HasWorld() { return current != nullptr; }
+bool HasWorld() {
+    return current != nullptr;
+}
 
 World::World(const TypeRegistry& types, WorldOptions options)
     : _options(std::move(options)),
@@ -115,8 +118,9 @@ void World::RunSystems(Phase phase) {
 }
 
 void World::RunFixedSteps() {
-    const float frameDelta = std::exchange(_clock.delta, kFixedStep);
-    for (_unsteppedTime += frameDelta; _unsteppedTime >= kFixedStep - kStepTolerance; _unsteppedTime -= kFixedStep) {
+    const float step = Use<FixedStep>().Seconds();
+    const float frameDelta = std::exchange(_clock.delta, step);
+    for (_unsteppedTime += frameDelta; _unsteppedTime >= step - kStepTolerance; _unsteppedTime -= step) {
         Use<HookLists>().RunHook(HookLists::FixedStep);
         RunSystems(Phase::Physics);
         Use<RoutineScheduler>().ResumeDue(true);

@@ -14,6 +14,7 @@ class CameraNoise : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
+    void SetGains(float amplitude, float frequency) { amplitudeGain = amplitude, frequencyGain = frequency; }
     /// The turn that is due after that many more seconds.
     Quat Advance(float seconds);
 
