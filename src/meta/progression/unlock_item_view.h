@@ -16,7 +16,7 @@ class UnlockItemView : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& field) override;
 
-    void Load(Asset<engine::Sprite> fill, Asset<engine::Sprite> background, float currentFillAmount);
+    void Load(engine::Sprite fill, engine::Sprite background, float currentFillAmount);
     void UpdateFillWithAnimation(core::FloatRange range);
     void UpdateValues(float fillAmount);
     /// Never rounded up.
