@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "flow/results/configure_result_data.h"
+
+namespace keyhole::characters {
+class Player;
+struct GameConfigSO;
+}  // namespace keyhole::characters
+
+namespace keyhole::ui {
+class ResultPanel;
+}
+
+namespace keyhole::flow {
+
+class GameResultTracker;
+class PlayerDataStorage;
+
+/// Fills a result screen, and counts the round's task coins as the screen reveals them.
+class ResultPanelConfigurator {
+public:
+    void Inject(engine::Injector& inject) { inject(_config, _gameResultTracker, _player, _playerDataStorage); }
+
+    void Configure(ui::ResultPanel& panel, const ConfigureResultData& data);
+    /// For one catch or one task, in whole coins.
+    int GetCoinsForTasksValue() const;
+
+    int CoinsForLevel = 0;  ///< Those picked up, which the wallet has already, and CoinsForTasks.
+    int CoinsForTasks = 0;  ///< Revealed so far; the screen's way out pays them.
+
+private:
+    void AddCoins();
+    bool IsSeeking() const;
+
+    const characters::GameConfigSO* _config = nullptr;
+    GameResultTracker* _gameResultTracker = nullptr;
+    characters::Player* _player = nullptr;
+    PlayerDataStorage* _playerDataStorage = nullptr;
+    Ref<ui::ResultPanel> _resultPanel;
+};
+
+}  // namespace keyhole::flow
