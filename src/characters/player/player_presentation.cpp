@@ -14,7 +14,6 @@ namespace {
 constexpr float kFreeDistance = 10;
 constexpr float kPushSpeed = 25;
 constexpr float kLandingDelay = 0.35f;
-constexpr float kWalkDelay = 0.2f;
 constexpr float kWalkSpeed = 2;
 
 }  // namespace
@@ -73,9 +72,9 @@ Routine PlayerPresentation::PushRoutine(Vec3 direction) {
     core::AudioController::Instance->PlayOneShot(core::AudioType::HitVictim);
 }
 
-void PlayerPresentation::PlayElevatorAnimation(const flow::ExitRoom& room) {
+void PlayerPresentation::PlayElevatorAnimation(const flow::ExitRoom& room, float delay) {
     _walk.Kill();
-    _walk = tween::After(this, kWalkDelay, [this, path = Ref(&room)] { WalkTo(path, 0); });
+    _walk = tween::After(this, delay, [this, path = Ref(&room)] { WalkTo(path, 0); });
 }
 
 void PlayerPresentation::WalkTo(Ref<const flow::ExitRoom> room, std::size_t point) {

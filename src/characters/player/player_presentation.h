@@ -24,7 +24,7 @@ public:
     /// Knocks it over, in the next frame.
     void Push(Vec3 direction);
     /// Walks it along the room's points.
-    void PlayElevatorAnimation(const flow::ExitRoom& room);
+    void PlayElevatorAnimation(const flow::ExitRoom& room, float delay = 0.2f);
     /// The skin's; none without a skin.
     RagdollController* Ragdoll() const;
 

@@ -77,7 +77,7 @@ public:
 
 private:
     void ShowHunterVictory() const;
-    void ShowEscape();
+    void ShowEscape() const;
     void ShowScreen();
     void Continue();
 

@@ -11,7 +11,7 @@ public:
     void Fields(engine::FieldVisitor& field) override { field.Required("valueText", valueText); }
 
     void UpdateCount(int aliveCount, int totalCount) const {
-        valueText->SetText(fmt::format("{}/{}", aliveCount, totalCount));
+        valueText->text = fmt::format("{}/{}", aliveCount, totalCount);
     }
 
     Ref<engine::Label> valueText;

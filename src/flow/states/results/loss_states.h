@@ -3,7 +3,7 @@
 #include "flow/states/results/result_state.h"
 
 namespace keyhole::ui {
-class DefeatPanel;
+class LossPanel;
 }
 
 namespace keyhole::flow {
@@ -13,27 +13,27 @@ class GameOverGetKeyReward;
 class TimeIsUpContinueGameplayReward;
 
 /// What the two ways of losing share.
-class DefeatState : public ResultState {
+class LossState : public ResultState {
 public:
     void Inject(engine::Injector& inject) override;
 
 protected:
     ui::ResultPanel& Screen() const override;
     /// Wires the screen's buttons; `rewarded` follows an ad that paid.
-    void UsePanel(ui::DefeatPanel* panel, std::function<void()> rewarded);
+    void UsePanel(ui::LossPanel* panel, std::function<void()> rewarded);
     void ShowScreen();
-    void ClearDefeat();
+    void ClearLoss();
 
     CamerasSwitcher* _cameras = nullptr;
 
 private:
     void GetTasksRewardAndBackToLobbyDelayed();
 
-    Ref<ui::DefeatPanel> _panel;
+    Ref<ui::LossPanel> _panel;
 };
 
 /// The player was caught, or the extra time ran out.
-class GameOverState : public DefeatState {
+class GameOverState : public LossState {
 public:
     GameStateName Name() const override { return GameStateName::GameOver; }
     void Inject(engine::Injector& inject) override;
@@ -49,7 +49,7 @@ private:
 };
 
 /// The timer ran out. The round is only lost once the player declines more time.
-class TimeIsUpGameOverState : public DefeatState {
+class TimeIsUpGameOverState : public LossState {
 public:
     GameStateName Name() const override { return GameStateName::TimeIsUpGameOver; }
     void Inject(engine::Injector& inject) override;

@@ -1,0 +1,37 @@
+#include "flow/results/result_payout.h"
+
+#include "core/audio/audio_controller.h"
+#include "flow/wallet/player_data_storage.h"
+#include "ui/rewards/currency_reward_sender.h"
+
+namespace keyhole::flow {
+
+namespace {
+
+void StopSound() {
+    core::AudioController::Instance->PlayCoinsGet(false);
+}
+
+}  // namespace
+
+void ResultCoinsFlight::Inject(engine::Injector& inject, std::string_view configId) {
+    inject(_sender, _wallet);
+    inject.Named(configId, _config);
+}
+
+void ResultCoinsFlight::Send(int coins, const ui::CurrencyRewardPoints& points, std::function<void()> finished) const {
+    const auto credit = [wallet = _wallet](int share) {
+        wallet->AddConsumable(ResultScreenReward(mechanics::ConsumableType::Coins, share, false));
+    };
+    const auto finish = [finished = std::move(finished)] {
+        finished();
+        StopSound();
+    };
+    core::AudioController::Instance->PlayCoinsGet(true);
+    _sender->SetConfig(_config);
+    _sender->SetAnimationPoints(points);
+    _sender->CreateItems(coins);
+    _sender->SendCurrency(credit, finish, StopSound);
+}
+
+}  // namespace keyhole::flow
