@@ -1,10 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
-
-namespace keyhole::engine {
-class Sprite;
-}
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::meta {
 
@@ -17,7 +14,7 @@ struct DailyRewardInfo {
     void Fields(engine::FieldVisitor& field);
 
     std::string title;  ///< When it is set, the view shows it in place of the amount.
-    Asset<engine::Sprite> icon;
+    engine::Sprite icon;
     DailyRewardType rewardType = DailyRewardType::Coins;
     std::string reward;  ///< The amount, or the skin's name.
 };

@@ -11,8 +11,8 @@ namespace keyhole::meta {
 class ShopItemsPurchaser;
 
 struct UnlockItemPresentation {
-    Asset<engine::Sprite> fill;
-    Asset<engine::Sprite> background;
+    engine::Sprite fill;
+    engine::Sprite background;
     float currentFillAmount = 0;
 };
 

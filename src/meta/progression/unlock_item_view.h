@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/values/ranges.h"
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::engine {
 class AudioSource;
 class Image;
 class Label;
-class Sprite;
 }  // namespace keyhole::engine
 
 namespace keyhole::meta {

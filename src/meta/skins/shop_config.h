@@ -2,11 +2,9 @@
 
 #include "characters/units/victim_skin_name.h"
 #include "engine/engine.h"
+#include "engine/widgets/sprite.h"
 #include "meta/skins/item_category.h"
 
-namespace keyhole::engine {
-class Sprite;
-}
 namespace keyhole::characters {
 class Hands;
 }
@@ -29,15 +27,15 @@ struct ShopItemData {
     void Fields(engine::FieldVisitor& field);
 
     std::string name;  ///< Its key in saved records, analytics and gifts; unique across the categories.
-    Asset<engine::Sprite> shopIcon;
+    engine::Sprite shopIcon;
     Template<> presentationObject;  ///< The model that the shop shows.
     UnlockShopItemCondition unlockShopItemCondition = UnlockShopItemCondition::Unlocked;
     bool unlockByProgression = false;  ///< Also held back until enough victories are won.
     int unlockPrice = 0;               ///< In coins or in rewarded ads.
     bool showAfterUnlock = false;      ///< The shop lists it only once it is owned.
     /// The fill and the background of the progression's bar; the shop icon where they are left out.
-    Asset<engine::Sprite> unlockedProgressionIcon;
-    Asset<engine::Sprite> lockedProgressionIcon;
+    engine::Sprite unlockedProgressionIcon;
+    engine::Sprite lockedProgressionIcon;
     GameplaySkinData gameplaySkinData;
 };
 

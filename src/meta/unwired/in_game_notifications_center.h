@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace keyhole::mechanics {
+struct ConsumablesEventsChannel;
+}
+namespace keyhole::ui {
+class CurrencyRewardSender;
+class MenuPanel;
+class PanelsHolder;
+struct CurrencySenderAnimationConfig;
+}  // namespace keyhole::ui
+
+namespace keyhole::meta {
+
+class NotificationsPanel;
+
+struct UpdateGameRewardSaveData {
+    void Fields(engine::FieldVisitor& field) {
+        field("rewardRequested", rewardRequested);
+        field("hasReward", hasReward);
+    }
+
+    bool rewardRequested = false;
+    bool hasReward = false;
+};
+
+/// Announces a new version of the game in the notifications panel, and pays coins once it is installed.
+class InGameNotificationsCenter {
+public:
+    static constexpr int RewardValue = 100;
+
+    void Inject(engine::Injector& inject);
+
+    void UpdateNotifications(bool hasNewVersion);
+    bool HasReward() const;
+    /// Does nothing unless a reward is due.
+    void GetReward();
+    /// Notes that a reward is due after the update, and opens the store page.
+    void RequestReward();
+    void OpenApplicationUrl();
+
+private:
+    void ShowMessage(std::string_view description, bool canClaim);
+    NotificationsPanel& Panel() const;
+    ui::MenuPanel& Lobby() const;
+
+    ui::PanelsHolder* _panelsHolder = nullptr;
+    mechanics::ConsumablesEventsChannel* _consumablesEventsChannel = nullptr;
+    ui::CurrencyRewardSender* _currencyRewardSender = nullptr;
+    const ui::CurrencySenderAnimationConfig* _currencyRewardSenderConfig = nullptr;
+};
+
+}  // namespace keyhole::meta
