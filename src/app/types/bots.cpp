@@ -1,13 +1,30 @@
 #include "app/types.h"
 
 #include "characters/bots/enemy_parts.h"
-#include "characters/bots/points_array.h"
+#include "characters/bots/states/cannon_duel_states.h"
+#include "characters/bots/states/hunter_states.h"
+#include "characters/bots/states/looking_states.h"
+#include "characters/bots/states/pursuit_states.h"
+#include "characters/bots/states/repair_states.h"
+#include "characters/bots/states/shared_states.h"
+#include "characters/bots/states/tutorial_victim_wandering_state.h"
+#include "characters/bots/states/victim_states.h"
+#include "characters/unwired/bot_helpers.h"
 
 namespace keyhole::app {
 
 void AddBotsTypes(engine::TypeRegistry& types) {
     using namespace characters;
-    types.Add<PointsArray>();
+    types.Add<Enemy, EnemyStateMachine, EnemyAppearance, EnemyAttack, HunterSound, Reactions, FieldOfViewSensor,
+              NavMeshMovement>();
+    types.Add<Footprint, FootprintPlacer, PointsArray>();
+    types.Add<IdleEnemyState, FrozenEnemyState, CaughtEnemyState, ActionEnemyState>();
+    types.Add<RunEnemyState, WanderingHuntingEnemyState, PursuitEnemyState, LookAroundHunterState>();
+    types.Add<TakeDamageEnemyState, RunToPlayerState, VictoryEnemyState>();
+    types.Add<WanderingVictimEnemyState, RunFromHunterEnemyState, RunToHunterEnemyState, WaitForHunterEnemyState>();
+    types.Add<LookBackCheckHunterState, LookAroundState, MoveToRepairVictimState, RepairVictimState>();
+    types.Add<TutorialVictimWanderingState, TutorialLookAroundState>();
+    types.Add<VictimsLocator, EnemyAnimator, LevelPointsSelector>();
 }
 
 }  // namespace keyhole::app

@@ -11,10 +11,10 @@ class PlayerAnimator;
 class EnemyAttack : public engine::Component {
 public:
     void Construct(int damage, float attackSpeed, PlayerAnimator& animator, std::function<void()> killCallback);
-    void Activate();
+    void Activate() { _isActive = true; }
     void Deactivate() { _isActive = false; }
 
-    bool CanAttack() const { return _timeToAttack <= 0 && !_inTriggerTargets.empty(); }
+    bool CanAttack() const;
     void TriggerAttack();
 
 private:

@@ -40,6 +40,7 @@ public:
     bool IsActive() const { return Agent->IsEnabled(); }
     bool IsArrived() const { return IsActive() && Agent->RemainingDistance() < Agent->stoppingDistance; }
     bool IsRun() const { return Agent->speed == _pursuitSpeed; }
+    bool IsWalking() const { return Agent->speed == _walkingSpeed; }
 
     Ref<engine::NavMeshAgent> Agent;
     Ref<engine::NavMeshObstacle> Obstacle;

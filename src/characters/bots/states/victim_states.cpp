@@ -1,0 +1,121 @@
+#include "characters/bots/states/victim_states.h"
+
+#include "characters/bots/conditions/conditions.h"
+#include "characters/bots/enemy_parts.h"
+#include "characters/player/player.h"
+
+namespace keyhole::characters {
+
+namespace {
+
+constexpr float kChanceToLookAroundWhenBlocked = 0.2f;
+
+}  // namespace
+
+void WanderingVictimEnemyState::Initialize(core::AnimStateMachine& machine) {
+    EnemyState::Initialize(machine);
+    ResetTimeToRunToHunter();
+}
+
+void WanderingVictimEnemyState::AddConditions() {
+    ChangeStateConditions.Add<TryRunAwayFromHunter>(*Controller);
+    ChangeStateConditions.Add<TryMoveToRepair>(*Controller);
+    ChangeStateConditions.Add<TryLookAround>(*Controller, *this);
+    ChangeStateConditions.Add<TryRunToHunter>(*Controller, *this);
+}
+
+void WanderingVictimEnemyState::OnStateEnter() {
+    EnemyState::OnStateEnter();
+    ForgetDirection();
+    CanLookAround = false;
+    ResetAllConditions();
+    TryChangeMoveDirection();
+    Controller->Animator->StartRunWithRandomOffset();
+}
+
+void WanderingVictimEnemyState::OnStateUpdate() {
+    Controller->FootprintPlacer->TryPlace();
+    TryChangeMoveDirection();
+    TryChangeState();
+}
+
+void WanderingVictimEnemyState::TryChangeMoveDirection() {
+    if (!IsTimeToChangeDirection()) return;
+    const Vec3 forward = Controller->GetTransform().Forward();
+    SensorResult way = Controller->Sensor->Cast(forward);
+    if (way.CanLookAround && Random::Value() < kChanceToLookAroundWhenBlocked) {
+        CanLookAround = true;
+    } else if (way.CanLookAround) {
+        way = Controller->Sensor->Cast(-forward);
+    }
+    Controller->Movement->SetTargetPosition(way.TargetPosition);
+}
+
+void WanderingVictimEnemyState::ResetTimeToRunToHunter() {
+    TimeToRunToHunter = Controller->Settings().runToHunterDelay.Random();
+}
+
+void RunFromHunterEnemyState::AddConditions() {
+    ChangeStateConditions.Add<TryLookBackCheckHunter>(*Controller);
+    ChangeStateConditions.Add<TryStartWanderingCheckHunter>(*Controller);
+}
+
+void RunFromHunterEnemyState::OnStateEnter() {
+    EnemyState::OnStateEnter();
+    ForgetDirection();
+    Controller->Movement->ActivateAgent();
+    Controller->Animator->StartRunWithRandomOffset();
+    Controller->UnitSounds->PlayScream();
+    if (dynamic_cast<Player*>(Controller->Opponent.Get())) Controller->Reactions->ShowScared();
+    ResetAllConditions();
+}
+
+void RunFromHunterEnemyState::OnStateUpdate() {
+    Controller->FootprintPlacer->TryPlace();
+    TryChangeDirection();
+    TryChangeState();
+}
+
+void RunFromHunterEnemyState::TryChangeDirection() {
+    if (!IsTimeToChangeDirection()) return;
+    const Vec3 away = engine::Normalized(engine::Flat(Controller->Position() - Controller->Opponent->Position()));
+    Controller->Movement->SetClosestTargetPosition(FindWay(away));
+}
+
+void RunToHunterEnemyState::AddConditions() {
+    ChangeStateConditions.Add<TryRunAwayFromHunter>(*Controller);
+}
+
+void RunToHunterEnemyState::OnStateEnter() {
+    EnemyState::OnStateEnter();
+    _timeToChangeDirection = 0;
+    Controller->TryStartRun();
+    Controller->Movement->SetTargetPosition(Controller->Opponent->Position());
+}
+
+void RunToHunterEnemyState::OnStateUpdate() {
+    Controller->FootprintPlacer->TryPlace();
+    TryMoveToHunter();
+    TryChangeState();
+}
+
+void RunToHunterEnemyState::TryMoveToHunter() {
+    if (!CountDown(_timeToChangeDirection) || !Controller->Opponent->GetObject().IsActive()) return;
+    Controller->Movement->SetTargetPosition(Controller->Opponent->Position());
+    _timeToChangeDirection = Controller->Settings().runToHunterChangeDirectionDelay;
+}
+
+void WaitForHunterEnemyState::OnStateEnter() {
+    EnemyState::OnStateEnter();
+    _timeToChangeState = Controller->Settings().moveToHunterFromIdleDelay;
+}
+
+void WaitForHunterEnemyState::OnStateUpdate() {
+    if (Controller->DistanceFromOpponentSqr() < Controller->Settings().runAwayFromHunterRadius) {
+        Controller->StateMachine->RunAwayFromHunter();
+    } else if (CountDown(_timeToChangeState)) {
+        Controller->StateMachine->RunToHunter();
+    }
+}
+
+}  // namespace keyhole::characters

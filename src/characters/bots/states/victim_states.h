@@ -1,0 +1,57 @@
+#pragma once
+
+#include "characters/bots/states/enemy_state.h"
+
+namespace keyhole::characters {
+
+/// A victim runs about until it sees the hunter or a task, or tires of it.
+class WanderingVictimEnemyState : public RoamingEnemyState {
+public:
+    void Initialize(core::AnimStateMachine& machine) override;
+    void OnStateEnter() override;
+    void OnStateUpdate() override;
+    void TryChangeMoveDirection();
+    void ResetTimeToRunToHunter();
+
+    bool CanLookAround = false;
+    float TimeToRunToHunter = 0;  ///< It runs on over all the wandering.
+
+private:
+    void AddConditions() override;
+};
+
+/// A victim flees; cornered, it makes a dash past the hunter.
+class RunFromHunterEnemyState : public RoamingEnemyState {
+public:
+    void OnStateEnter() override;
+    void OnStateUpdate() override;
+    void TryChangeDirection();
+
+private:
+    void AddConditions() override;
+};
+
+/// A victim heads for the hunter, until it sees it.
+class RunToHunterEnemyState : public EnemyState {
+public:
+    void OnStateEnter() override;
+    void OnStateUpdate() override;
+    void TryMoveToHunter();
+
+private:
+    void AddConditions() override;
+
+    float _timeToChangeDirection = 0;
+};
+
+/// A victim waits for the hunter to come near, and goes to it when it does not.
+class WaitForHunterEnemyState : public EnemyState {
+public:
+    void OnStateEnter() override;
+    void OnStateUpdate() override;
+
+private:
+    float _timeToChangeState = 0;
+};
+
+}  // namespace keyhole::characters
