@@ -1,6 +1,8 @@
 #include "engine/render/gl/gl.h"
 
 #include <GLES3/gl3.h>
+// Needs the one above.
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
 #include <numeric>
@@ -12,6 +14,7 @@ namespace keyhole::engine::gl {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr float kAnisotropy = 8;
 
 Counters counters;
 
@@ -43,13 +46,21 @@ Handle AttachBuffer(GLenum attachment, GLenum format, Vec2i size, bool multisamp
     return buffer;
 }
 
+std::string_view StringOf(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    if (!text) throw std::runtime_error("there is no GL context to draw with");
+    return text;
+}
+
 /// Gives `on` back.
 bool Switch(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
     return on;
 }
 
-GLenum FormatOf(const TextureOptions& options) { return options.channels == 1 ? GL_RED : GL_RGBA; }
+GLenum FormatOf(const TextureOptions& options) {
+    return options.channels == 1 ? GL_RED : GL_RGBA;
+}
 
 }  // namespace
 
@@ -68,6 +79,11 @@ Texture::Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options)
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Keeps floors sharp into the distance.
+    if (options.mipmaps && !IsSoftware() &&
+        StringOf(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string::npos) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
+    }
 }
 
 void Texture::Update(Vec2i corner, Vec2i size, const std::uint8_t* pixels) {
@@ -76,7 +92,9 @@ void Texture::Update(Vec2i corner, Vec2i size, const std::uint8_t* pixels) {
     if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::Bind() const { glBindTexture(GL_TEXTURE_2D, _handle); }
+void Texture::Bind() const {
+    glBindTexture(GL_TEXTURE_2D, _handle);
+}
 
 Program::Program(std::string_view name, std::string_view source, const std::vector<std::string>& defines)
     : _handle(glCreateProgram(), [](GLuint made) { glDeleteProgram(made); }) {
@@ -103,7 +121,9 @@ Program::Program(std::string_view name, std::string_view source, const std::vect
     }
 }
 
-void Program::Use() const { glUseProgram(_handle); }
+void Program::Use() const {
+    glUseProgram(_handle);
+}
 
 int Program::Find(NameHash uniform) const {
     for (const auto& [name, location] : _uniforms) {
@@ -112,10 +132,18 @@ int Program::Find(NameHash uniform) const {
     return -1;
 }
 
-void Program::Set(NameHash uniform, float value) const { glUniform1f(Find(uniform), value); }
-void Program::Set(NameHash uniform, Vec2 value) const { glUniform2fv(Find(uniform), 1, &value.x); }
-void Program::Set(NameHash uniform, Vec3 value) const { glUniform3fv(Find(uniform), 1, &value.x); }
-void Program::Set(NameHash uniform, Vec4 value) const { glUniform4fv(Find(uniform), 1, &value.x); }
+void Program::Set(NameHash uniform, float value) const {
+    glUniform1f(Find(uniform), value);
+}
+void Program::Set(NameHash uniform, Vec2 value) const {
+    glUniform2fv(Find(uniform), 1, &value.x);
+}
+void Program::Set(NameHash uniform, Vec3 value) const {
+    glUniform3fv(Find(uniform), 1, &value.x);
+}
+void Program::Set(NameHash uniform, Vec4 value) const {
+    glUniform4fv(Find(uniform), 1, &value.x);
+}
 void Program::Set(NameHash uniform, const Mat4& value) const {
     glUniformMatrix4fv(Find(uniform), 1, GL_FALSE, &value[0].x);
 }
@@ -212,7 +240,9 @@ void SetDepth(DepthTest test, bool write) {
     glDepthMask(write);
 }
 
-void SetDepthRange(float nearest, float farthest) { glDepthRangef(nearest, farthest); }
+void SetDepthRange(float nearest, float farthest) {
+    glDepthRangef(nearest, farthest);
+}
 
 void SetCulling(Culling culling) {
     glFrontFace(GL_CW);
@@ -227,14 +257,18 @@ void SetStencil(StencilTest test, int reference, StencilWrite write) {
     glStencilOp(GL_KEEP, GL_KEEP, kWrites[static_cast<int>(write)]);
 }
 
-void SetColorWrite(bool write) { glColorMask(write, write, write, write); }
+void SetColorWrite(bool write) {
+    glColorMask(write, write, write, write);
+}
 
 void SetScissor(Vec2i corner, Vec2i size) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(corner.x, corner.y, std::max(size.x, 0), std::max(size.y, 0));
 }
 
-void ClearScissor() { glDisable(GL_SCISSOR_TEST); }
+void ClearScissor() {
+    glDisable(GL_SCISSOR_TEST);
+}
 
 void Clear(Color color) {
     glDepthMask(GL_TRUE);
@@ -242,17 +276,21 @@ void Clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
-void ClearStencil() { glClear(GL_STENCIL_BUFFER_BIT); }
+void ClearStencil() {
+    glClear(GL_STENCIL_BUFFER_BIT);
+}
 
-void Finish() { glFinish(); }
+void Finish() {
+    glFinish();
+}
 
 bool IsSoftware() {
-    const auto* text = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (!text) throw std::runtime_error("there is no GL context to draw with");
-    const std::string_view name = text;
+    const std::string_view name = StringOf(GL_RENDERER);
     return name.starts_with("llvmpipe") || name.starts_with("softpipe") || name.find("Software") != name.npos;
 }
 
-Counters TakeCounters() { return std::exchange(counters, {}); }
+Counters TakeCounters() {
+    return std::exchange(counters, {});
+}
 
 }  // namespace keyhole::engine::gl

@@ -20,8 +20,12 @@ Vec2 ShapeAt(ParticleShape shape, Vec2 point) {
         case ParticleShape::Glow: return {1, fall * fall * (0.55f + 0.45f * fall * fall)};
         case ParticleShape::Disc: return {1, solid(figures::Disc(point))};
         case ParticleShape::Puff: {
-            const float lobes = glm::distance(figures::Folded(point, 6), Vec2(0, 0.52f)) - 0.46f;
-            return {1 - 0.16f * radius * radius, glm::smoothstep(0.04f, -0.14f, std::min(lobes, radius - 0.6f))};
+            float edge = 1;
+            for (const Vec3& lobe : {Vec3(0, 0, 0.7f), Vec3(-0.45f, 0.2f, 0.52f), Vec3(0.2f, 0.42f, 0.56f),
+                                     Vec3(0.52f, -0.15f, 0.46f), Vec3(-0.15f, -0.45f, 0.48f)}) {
+                edge = std::min(edge, glm::distance(point, Vec2(lobe)) - lobe.z);
+            }
+            return {1 - 0.16f * radius * radius, glm::smoothstep(0.04f, -0.2f, edge)};
         }
         case ParticleShape::Ring: return {1, solid(figures::Disc(point)) * glm::smoothstep(0.62f, 0.84f, radius)};
         case ParticleShape::Star: return {1 - 0.15f * radius, solid(figures::Star(point, 5, 0.5f))};

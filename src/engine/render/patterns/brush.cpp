@@ -185,7 +185,8 @@ Vec4 Brush::Bands(float along, float perPixel) const {
 Vec4 Brush::Radial(Vec2 uv) const {
     const float radius = glm::length(uv - 0.5f);
     const bool rays = _layer.kind == Rays;
-    const float along = _count.x * (rays ? std::atan2(uv.x - 0.5f, uv.y - 0.5f) / (2 * kPi) : radius * 2);
+    const float along =
+        _count.x * (rays ? std::atan2(uv.x - 0.5f, uv.y - 0.5f) / (2 * kPi) + radius * 2 * _layer.twist : radius * 2);
     const float stretch = rays ? 1 / (2 * kPi * std::max(radius, 0.01f)) : 2;
     const float border = FromWhole(along * _colors.size()) / _colors.size() / stretch;
     return Over(_line * Cover(border - _width / 2), Bands(along, _pixel * stretch));

@@ -36,6 +36,7 @@ void PatternLayer::Read(const Node& node, Reader& reader) {
         field("width", width);
         field("scatter", scatter);
         field("warp", warp);
+        field("twist", twist);
         field("opacity", opacity);
         field("glow", glow);
         field("turned", turned);
@@ -70,7 +71,8 @@ Bitmap PaintPattern(std::span<const PatternLayer> layers, int size, Color ground
             glow = glm::mix(glow, layers[i].glow, coat.a);
         }
         if (keepsGlow) color.a = 1 - glow;
-        for (int channel = 0; channel < 4; ++channel) *out++ = static_cast<std::uint8_t>(Clamp01(color[channel]) * 255 + 0.5f);
+        for (int channel = 0; channel < 4; ++channel)
+            *out++ = static_cast<std::uint8_t>(Clamp01(color[channel]) * 255 + 0.5f);
     }
     return bitmap;
 }

@@ -25,6 +25,7 @@ struct PatternLayer {
     std::optional<float> width;  ///< Of a line or a motif, as a fraction of its cell.
     float scatter = 0;           ///< 0..1: how far motifs stray from their cells' middles and their size.
     float warp = 0;              ///< Bends the layer by noise; 0.05 is a good deal.
+    float twist = 0;             ///< Turns by which rays curl on their way from the middle to the edge.
     float opacity = 1;
     float glow = 0;         ///< 0..1: how far what this layer paints shines by itself.
     bool turned = false;    ///< Swaps across and up.

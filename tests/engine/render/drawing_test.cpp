@@ -1,0 +1,216 @@
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/highlights.h"
+#include "engine/render/picture.h"
+#include "engine/render/post_volume.h"
+#include "engine/render/renderer.h"
+#include "engine/render/static_geometry.h"
+#include "support/test_world.h"
+
+namespace keyhole::engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+Color PixelOf(const Bitmap& bitmap, Vec2 place) {
+    const Vec2i at(place.x * bitmap.size.x, (1 - place.y) * bitmap.size.y);
+    const std::uint8_t* bytes = &bitmap.pixels[(at.x + at.y * bitmap.size.x) * 4];
+    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+testing::AssertionResult IsNear(Color seen, Color wanted) {
+    if (glm::distance(seen.Rgba(), wanted.Rgba()) < 0.06f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "saw " << seen.r << ' ' << seen.g << ' ' << seen.b << ' ' << seen.a;
+}
+
+/// A black screen, seen from the origin along +z. At a depth of d, the picture reaches d to each side.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        GetInput().SetScreenSize({200, 200});
+        test.Load("- Camera: {fieldOfView: 90, background: black}");
+    }
+
+    Color At(Vec2 place = Vec2(0.5f)) { return PixelOf(GetGraphics().Capture(), place); }
+
+    /// A square facing the camera.
+    static std::vector<MeshPart> Wall(Vec3 center, float half, Color color, Material* material = nullptr) {
+        MeshPart part{{}, material};
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            part.data.Add({center + Vec3(corner * half, 0), -kForward, corner, color.Rgba()});
+        }
+        part.data.AddQuad(0, 1, 2, 3);
+        return {part};
+    }
+
+    StaticGeometry& AddWall(float depth, Color color, Material* material = nullptr) {
+        auto& level = Object::Create("Level").AddComponent<StaticGeometry>();
+        level.AddChunk({{-9, -9, depth}, {9, 9, depth}}, [=] { return Wall(kForward * depth, 9, color, material); });
+        return level;
+    }
+
+    Window window{{.size = Vec2i(16), .offscreen = true}};
+    test::TestWorld test;
+};
+
+TEST_F(Drawing, ThingsShowWhereTheyStandAndTheNearerHidesTheFarther) {
+    test.Load(R"(
+- {position: [2, 2, 4], ModelRenderer: {model: {parts: ball .5 FF0000 glow}}}
+- {position: [-2, 2, 4], scale: [-1, 1, 1], ModelRenderer: {model: {parts: "quad 1,1 ry=180 00FF00 glow"}}}
+- {position: [0, 0, 9], ModelRenderer: {model: {parts: ball 1 FF0000 glow}}}
+)");
+    AddWall(6, kBlue);
+
+    EXPECT_TRUE(IsNear(At({0.75f, 0.75f}), kRed));
+    EXPECT_TRUE(IsNear(At({0.25f, 0.75f}), kGreen)) << "a mirrored object keeps its front";
+    EXPECT_TRUE(IsNear(At(), kBlue));
+}
+
+TEST_F(Drawing, MaterialsBlendGlowAndTakeFog) {
+    const std::pair<const char*, Color> cases[] = {
+        {"{unlit: true, color: FF000080}", {0.5f, 0, 0.5f}},
+        {"{unlit: true, color: FF0000, blend: Additive}", {1, 0, 1}},
+        {"{unlit: true, color: black, emission: 00FF00}", kGreen},
+        {"{unlit: true, blend: Alpha, pattern: [Dots: {count: 1, colors: FF0000}]}", kRed},
+        {"{unlit: true, blend: Alpha, pattern: [Fill: {colors: FF0000, area: [0, 0.7, 1, 1]}]}", kBlue},
+        {"{gloss: 0, pattern: [Fill: {colors: 00FF00, glow: 1}]}", kGreen},
+        {"{gloss: 0, pattern: [Fill: 00FF00]}", kBlack},
+    };
+    AddWall(6, kBlue);
+    test.Load("- {name: Air, Environment: {light: {ambient: black, direct: black}, fogStart: 2, fogEnd: 10}}");
+    for (const auto& [material, color] : cases) {
+        Scene& scene = test.Load(fmt::format("- {{position: [0, 0, 2], SpriteRenderer: {{material: {}}}}}", material));
+        EXPECT_TRUE(IsNear(At(), color)) << material;
+        scene.Root().SetActive(false);
+    }
+
+    test.Get<Environment>("Air").fogColor = kRed;
+    EXPECT_TRUE(IsNear(At(), {0.5f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, AnObjectsOwnColourLeavesOthersOfItsMaterialAlone) {
+    test.Load(R"(
+- {name: Left, position: [-2, 0, 4], ModelRenderer: {model: {parts: ball 1 glow}}}
+- {position: [2, 0, 4], ModelRenderer: {model: {parts: ball 1 glow}}}
+)");
+    auto& left = test.Get<Renderer>("Left");
+    left.SetColor(kRed);
+    left.GetMaterial()->SetColor("_BaseColor", kGreen);
+
+    EXPECT_TRUE(IsNear(At({0.25f, 0.5f}), kRed));
+    EXPECT_TRUE(IsNear(At({0.75f, 0.5f}), kGreen));
+}
+
+TEST_F(Drawing, MovingThingsTakeTheLightOfWhereTheyStand) {
+    test.Load("- {name: Ball, position: [-2, 0, 4], Environment: {}, ModelRenderer: {model: {parts: ball 1 matt}}}");
+    test.Get<Environment>("Ball").lightField = LightField({Vec3(-8), Vec3(8)}, 1, [](Vec3 point) {
+        return Lighting{point.x < 0 ? kRed.Rgb() : kGreen.Rgb(), Vec3(0)};
+    });
+    const Color left = At({0.25f, 0.5f});
+    test.Get("Ball").GetTransform().SetPosition({2, 0, 4});
+    const Color right = At({0.75f, 0.5f});
+
+    EXPECT_GT(left.r, left.g + 0.7f);
+    EXPECT_GT(right.g, right.r + 0.7f);
+}
+
+TEST_F(Drawing, OutlinesAndHandsShowThroughWalls) {
+    AddWall(2, kBlue);
+    test.Load(R"(
+- name: Prey
+  Outline: {color: FF0000, width: 40}
+  children: [{position: [0, 0, 5], ModelRenderer: {model: {parts: ball 1}}}]
+- {Foreground: {}, children: [{position: [2, -2, 4], ModelRenderer: {model: {parts: ball .5 00FF00 glow}}}]}
+)");
+    const Vec2 rim(0.62f, 0.5f);
+    auto& outline = test.Get<Outline>("Prey");
+    EXPECT_TRUE(IsNear(At({0.75f, 0.25f}), kGreen));
+    EXPECT_TRUE(IsNear(At(rim), kRed));
+    EXPECT_TRUE(IsNear(At(), kBlue));
+
+    outline.mode = OutlineMode::OutlineAndSilhouette;
+    EXPECT_GT(At().r, 0.4f);
+    outline.mode = OutlineMode::OutlineVisible;
+    EXPECT_TRUE(IsNear(At(rim), kBlue));
+    outline.mode = OutlineMode::OutlineAll;
+    outline.SetEnabled(false);
+    EXPECT_TRUE(IsNear(At(rim), kBlue));
+}
+
+TEST_F(Drawing, WhatIsBehindAWallIsLeftOutUntilTheWallTurnsSeeThrough) {
+    Material plaster;
+    StaticGeometry& level = AddWall(2, kBlue, &plaster);
+    level.sight = {.origin = {-10, -2}, .cellSize = 4, .size = {5, 3}, .height = 3};
+    level.sight.blocks = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+    level.wallMaterials = {&plaster};
+    test.Load("- {position: [0, 0, 8], ModelRenderer: {model: {parts: ball 1 FF0000 glow}}}");
+    At();
+    const int hidden = GetGraphics().LastFrame().drawCalls;
+
+    plaster.color.a = 0.5f;
+    EXPECT_TRUE(IsNear(At(), {0.5f, 0, 0.5f}));
+    EXPECT_EQ(GetGraphics().LastFrame().drawCalls, hidden + 1);
+}
+
+TEST_F(Drawing, ThePostPassTintsTheEdgeDrainsColourAndBendsThePicture) {
+    AddWall(4, kGreen);
+    test.Load(R"(
+- {name: Post, PostVolume: {profile: {vignette: {color: FF0000, intensity: 0.6}, colorAdjustments: {}, lensDistortion: {}}}}
+- {position: [1, 0, 2], ModelRenderer: {model: {parts: ball .1 0000FF glow}}}
+)");
+    PostProfile& profile = *test.Get<PostVolume>("Post").profile;
+    EXPECT_TRUE(IsNear(At(), kGreen));
+    EXPECT_TRUE(IsNear(At({0.01f, 0.01f}), kRed));
+
+    profile.vignette->active = false;
+    EXPECT_TRUE(IsNear(At({0.75f, 0.5f}), kBlue));
+    profile.lensDistortion->intensity = 1;
+    EXPECT_TRUE(IsNear(At({0.75f, 0.5f}), kGreen));
+    profile.colorAdjustments->saturation = -100;
+    EXPECT_TRUE(IsNear(At(), {0.59f, 0.59f, 0.59f}));
+    test.Get("Post").SetActive(false);
+    EXPECT_TRUE(IsNear(At(), kGreen));
+}
+
+TEST_F(Drawing, HalosParticlesAndShadowsShow) {
+    test.Load(R"(
+- {position: [-2, 0, 4], Halo: {color: FF0000, radius: 1}}
+- {position: [2, 0, 4], ParticleSystem: {burst: 1, speed: 0, size: 1, shape: Disc, colors: [00FF00]}}
+- {position: [0, -2, 4], BlobShadow: {floor: -2, radius: 1, opacity: 1}}
+)");
+    AddWall(8, kBlue);
+    test.Step(2);
+
+    EXPECT_GT(At({0.25f, 0.5f}).r, 0.7f);
+    EXPECT_TRUE(IsNear(At({0.75f, 0.5f}), kGreen));
+    EXPECT_LT(At({0.5f, 0.25f}).b, 0.3f);
+}
+
+TEST_F(Drawing, APictureIsMadeOnRequestFittedAndOnAClearGround) {
+    test.world.GetContent().Put("pictures/test.yaml", R"(
+ball: {size: 64, object: {position: [30, 0, 0], ModelRenderer: {model: {parts: ball 5 FF0000 glow}}}}
+broken: {scene: nowhere}
+)");
+    auto& broken = test.world.GetContent().Load<Picture>("pictures/test#broken");
+    auto& picture = test.world.GetContent().Load<Picture>("pictures/test#ball");
+    const int objects = Object::Count();
+    EXPECT_EQ(broken.Get(), nullptr);
+    EXPECT_EQ(picture.Get(), nullptr);
+    GetGraphics().WarmUpShaders();
+
+    EXPECT_TRUE(IsNear(At(), kBlack));
+
+    ASSERT_NE(picture.Get(), nullptr);
+    EXPECT_TRUE(IsNear(PixelOf(*picture.Get(), {0.5f, 0.9f}), kRed));
+    EXPECT_TRUE(IsNear(PixelOf(*picture.Get(), {0.05f, 0.95f}), kClear));
+    EXPECT_EQ(Object::Count(), objects);
+    EXPECT_EQ(broken.Get(), nullptr);
+    EXPECT_EQ(test.log.TakeErrors().size(), 1u);
+}
+
+}  // namespace
+}  // namespace keyhole::engine
