@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/widgets/widgets.h"
 #include "ui/arrows/arrows_display_mode.h"
 

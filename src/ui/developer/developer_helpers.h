@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/engine.h"
 #include "engine/widgets/widgets.h"
 
 namespace keyhole::ui {

@@ -1,0 +1,135 @@
+#include "meta/gifts/daily_rewards.h"
+
+#include <charconv>
+
+#include "core/audio/audio_controller.h"
+#include "engine/platform/preferences.h"
+#include "meta/gifts/daily_rewards_view.h"
+#include "meta/gifts/game_reward_command.h"
+#include "meta/skins/shop_data_storage.h"
+#include "ui/buttons/button.h"
+#include "ui/lobby/menu_panel.h"
+#include "ui/panels/panels_holder.h"
+#include "ui/rewards/currency_reward_sender.h"
+
+namespace keyhole::meta {
+
+namespace {
+
+constexpr int kCoinsToAnIcon = 10;
+constexpr int kFewestCoinIcons = 5;
+constexpr int kMostCoinIcons = 9;
+
+std::optional<int> ParseAmount(std::string_view text) {
+    int amount = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), amount);
+    return error == std::errc() && end == text.end() ? std::optional(amount) : std::nullopt;
+}
+
+void PlayCoinsSound(bool isStart) {
+    if (core::AudioController::Instance) core::AudioController::Instance->PlayCoinsGet(isStart);
+}
+
+}  // namespace
+
+DailyRewards::DailyRewards() = default;
+DailyRewards::~DailyRewards() = default;
+
+void DailyRewards::Inject(engine::Injector& inject) {
+    inject(_data, _shopDataStorage, _playerDataStorage, _panelsHolder, _currencyRewardContainer);
+    inject.Named(ui::CurrencySenderAnimationConfig::kDailyCoinsId, _currencySenderAnimationConfig);
+    inject.Named(ui::CurrencySenderAnimationConfig::kDailyKeysId, _currencyKeySenderAnimationConfig);
+}
+
+void DailyRewards::Initialize() {
+    _calendar.emplace(static_cast<int>(_data->weeks.size()));
+    _menuPanel = _panelsHolder->GetConcretePanel<ui::MenuPanel>();
+    const int session = engine::GetWorld().Use<engine::Preferences>().SessionCount();
+    Log::Info("Session {}", session);
+    if (session < 2) return;
+    _menuPanel->SetOpenDailyRewardsClickHandler([this] { OpenPanel(); });
+    if (HasReward()) OpenPanel();
+}
+
+void DailyRewards::RefreshAvailability() {
+    // A window that opened by itself at start-up shows the calendar as it was saved.
+    if (_calendar->UpdateClaimAvailability() && _view) LoadView();
+    UpdateButtonIndicator();
+}
+
+void DailyRewards::OpenPanel() {
+    if (_view) return;
+    _view = _panelsHolder->CreateDailyRewardsView()->GetComponent<DailyRewardsView>();
+    _view->SetClickActions([this] { CloseView(); });
+    LoadView();
+}
+
+void DailyRewards::CloseView() {
+    if (const Ref<DailyRewardsView> view = std::exchange(_view, nullptr)) view->GetObject().Destroy();
+}
+
+void DailyRewards::NextDay() {
+    _calendar->AddDay();
+    RefreshAvailability();
+}
+
+void DailyRewards::UpdateButtonIndicator() {
+    _menuPanel->dailyRewardsButton->ShowAvailabilityIndicator(HasReward());
+}
+
+void DailyRewards::LoadView() {
+    std::array<DailyRewardLoadModel, kDaysInWeek> models;
+    for (int index = 0; index < kDaysInWeek; ++index) {
+        models[index] = {{}, _calendar->GetItemState(index), &_data->weeks[CurrentWeek()].days[index], index + 1};
+        if (models[index].State == DailyRewardState::Available)
+            models[index].TakeReward = [this, index] { Claim(index); };
+    }
+    _view->LoadItems(models);
+}
+
+void DailyRewards::Claim(int index) {
+    if (!_calendar->TryClaim(index)) return;
+    const DailyRewardInfo& gift = _data->weeks[CurrentWeek()].days[index];
+    if (gift.rewardType == DailyRewardType::Skin) {
+        _shopDataStorage->PurchaseItem(gift.reward);
+    } else if (const std::optional<int> amount = ParseAmount(gift.reward)) {
+        gift.rewardType == DailyRewardType::Coins ? FlyCoins(index, *amount) : FlyKeys(index, *amount);
+    }
+    RefreshAvailability();
+}
+
+void DailyRewards::FlyCoins(int index, int amount) {
+    ui::CurrencyRewardSender& sender =
+        MakeSender(index, *_currencySenderAnimationConfig, _menuPanel->coinsPoint->GetTransform());
+    sender.CreateItems(amount, std::clamp(amount / kCoinsToAnIcon, kFewestCoinIcons, kMostCoinIcons));
+    const auto credit = [this](int share) {
+        _playerDataStorage->AddConsumable({.Type = mechanics::ConsumableType::Coins, .Count = share, .Animate = true});
+    };
+    const auto end = [] { PlayCoinsSound(false); };
+    PlayCoinsSound(true);
+    sender.SendCurrency(credit, end, end);
+}
+
+void DailyRewards::FlyKeys(int index, int amount) {
+    ui::CurrencyRewardSender& sender =
+        MakeSender(index, *_currencyKeySenderAnimationConfig, _menuPanel->keyPoint->GetTransform());
+    sender.CreateItems(amount, amount);
+    const auto end = [this, amount] {
+        KeyRewardCommand(*_playerDataStorage, amount).Execute();
+        PlayCoinsSound(false);
+    };
+    sender.SendCurrency({}, end, end);
+}
+
+ui::CurrencyRewardSender& DailyRewards::MakeSender(int index, const ui::CurrencySenderAnimationConfig& config,
+                                                   engine::Transform& target) {
+    std::erase_if(_senders, [](const auto& sender) { return !sender->IsSending(); });
+    ui::CurrencyRewardSender& sender = *_senders.emplace_back(std::make_unique<ui::CurrencyRewardSender>());
+    _currencyRewardContainer->SetAsLastSibling();
+    sender.SetConfig(&config);
+    sender.SetAnimationPoints(&_view->GetItem(index).GetTransform(), &target,
+                              &_currencyRewardContainer->GetTransform());
+    return sender;
+}
+
+}  // namespace keyhole::meta
