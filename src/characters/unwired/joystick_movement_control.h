@@ -13,7 +13,7 @@ struct InputResult;
 
 namespace keyhole::characters {
 
-/// Steering for a view from outside: the body turns the way that the finger has dragged, and walks ahead.
+/// Steering for a view from outside: the body turns the way that the stick points, and walks ahead.
 class JoystickMovementControl : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& field) override;
@@ -26,7 +26,7 @@ public:
     float moveSpeed = 0;
     float rotationSpeed = 0;  ///< Radians a second.
     Ref<engine::VirtualCamera> camera;
-    Ref<engine::Transform> joystickView;  ///< A marker that shows the drag.
+    Ref<engine::Transform> joystickView;  ///< A marker that shows the stick.
 
 protected:
     void OnCreated() override;
