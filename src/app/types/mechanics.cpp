@@ -1,7 +1,16 @@
 #include "app/types.h"
+#include "mechanics/pickups/consumable.h"
+#include "mechanics/power_ups/power_up_kinds.h"
+#include "mechanics/power_ups/power_ups_holder.h"
+#include "mechanics/unwired/freezing_handler.h"
 
 namespace keyhole::app {
 
-void AddMechanicsTypes([[maybe_unused]] engine::TypeRegistry& types) {}
+void AddMechanicsTypes(engine::TypeRegistry& types) {
+    using namespace mechanics;
+    types.Add<KeyItem, MoneyItem>();
+    types.Add<AstralStepPowerUp, FreezingPowerUp, InvisibilityPowerUp, RangeAttackPowerUp, SpeedPowerUp, XRayPowerUp>();
+    types.Add<FreezingHandler, PowerUpPoint, PowerUpsHolder>();
+}
 
 }  // namespace keyhole::app

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/widgets/sprite.h"
 #include "mechanics/power_ups/power_up_type.h"
 
 namespace keyhole::characters {
 class Player;
 class Unit;
 }  // namespace keyhole::characters
-
-namespace keyhole::engine {
-class Sprite;
-}
 
 namespace keyhole::ui {
 class PowerUpView;
@@ -29,15 +26,15 @@ public:
     void ActivateView();
     void DeactivateView();
 
-    Asset<engine::Sprite> Icon() const { return icon; }
+    engine::Sprite Icon() const { return icon; }
 
     PowerUpType type = PowerUpType::Speed;
     int pickDuration = 0;  ///< Seconds, when it is found in a level.
     int buyDuration = 0;   ///< Seconds, when it comes from the stored count.
     std::string name;
     std::string description;
-    Asset<engine::Sprite> icon;  ///< Of the countdown badge.
-    Asset<engine::Sprite> buttonIcon;
+    engine::Sprite icon;  ///< Of the countdown badge.
+    engine::Sprite buttonIcon;
     Ref<engine::Object> pickEffect;
     Ref<engine::Object> appearance;
     Ref<engine::Object> mesh;

@@ -11,6 +11,10 @@ struct GameplayEvents;
 class VibrationsController;
 }  // namespace keyhole::core
 
+namespace keyhole::engine {
+enum class TriggerInteraction;
+}
+
 namespace keyhole::mechanics {
 
 class RepairItemConfig;
@@ -45,8 +49,12 @@ protected:
     /// Each frame while the player is in the zone.
     virtual void Process(float /*progression*/) {}
 
-    /// The solid collider that the middle of the screen points at, if there is one within reach.
-    engine::Collider* AimedCollider() const;
+    /// The collider that the middle of the screen points at, if there is one within reach.
+    engine::Collider* Aim(engine::TriggerInteraction triggers) const;
+    /// The point on the floor one step before the player.
+    Vec3 PointAhead() const;
+    /// Where collected things fly.
+    engine::Transform* HandsCenter() const;
 
     Ref<characters::Player> Player;  ///< The victim in the zone; a finished item keeps the one who finished it.
 
@@ -54,12 +62,11 @@ private:
     void OnFrame() override;
     void OnDisabled() override;
 
-    engine::Collider* Aim(bool hitTriggers) const;
     bool InViewAngle() const;
-    bool IsPlayerInRound() const;
     void TryStart();
     void TryProcess();
     void ProcessBack();
+    void Interrupt();
     void StopWorkSound();
 
     core::GameplayEvents* _events = nullptr;

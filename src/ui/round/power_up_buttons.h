@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::engine {
 class CanvasGroup;
 class Image;
 class Label;
-class Sprite;
 }  // namespace keyhole::engine
 
 namespace keyhole::ui {
@@ -14,7 +14,7 @@ namespace keyhole::ui {
 class Button;
 
 struct SetupPowerUpButtonModel {
-    Asset<engine::Sprite> Icon;
+    engine::Sprite Icon;
     std::string Name;
     std::string Description;
     int Count = 0;
@@ -26,7 +26,7 @@ class SelectPowerUpButton : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& field) override;
 
-    void Setup(Asset<engine::Sprite> icon, int count, std::function<void()> clickCallback);
+    void Setup(engine::Sprite icon, int count, std::function<void()> clickCallback);
     void UpdateCount(int count);
     void UpdateLockState(int count) { SetLocked(count <= 0); }
     void Lock() { SetLocked(true); }

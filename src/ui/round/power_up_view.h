@@ -3,11 +3,11 @@
 #include <map>
 
 #include "core/pool/pool_object.h"
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::engine {
 class Image;
 class Label;
-class Sprite;
 }  // namespace keyhole::engine
 
 namespace keyhole::mechanics {
@@ -22,7 +22,7 @@ class PowerUpTimer : public core::PoolObject {
 public:
     void Fields(engine::FieldVisitor& field) override;
 
-    void Setup(Asset<engine::Sprite> icon, const std::string& time);
+    void Setup(engine::Sprite icon, const std::string& time);
     void UpdateTime(const std::string& time);
 
     Ref<engine::Image> iconImage;
@@ -35,7 +35,7 @@ public:
     void Fields(engine::FieldVisitor& field) override;
 
     void Initialize() { _timers.clear(); }
-    void Activate(mechanics::PowerUpType type, const std::string& time, Asset<engine::Sprite> iconSprite);
+    void Activate(mechanics::PowerUpType type, const std::string& time, engine::Sprite iconSprite);
     void SetTime(mechanics::PowerUpType type, const std::string& value);
     void Deactivate(const mechanics::PowerUp& powerUp);
 
