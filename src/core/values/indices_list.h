@@ -8,7 +8,8 @@ namespace keyhole::core {
 class IndicesList {
 public:
     /// Without values it holds a single 0.
-    explicit IndicesList(std::vector<int> values = {})
+    IndicesList() = default;
+    explicit IndicesList(std::vector<int> values)
         : _indices(values.empty() ? std::vector{0} : std::move(values)) {}
 
     void Fields(engine::FieldVisitor& field) { field("_indices", _indices); }
@@ -24,7 +25,7 @@ public:
     }
 
 private:
-    std::vector<int> _indices;
+    std::vector<int> _indices{0};
 };
 
 }  // namespace keyhole::core

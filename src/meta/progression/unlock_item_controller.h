@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/sprite.h"
 #include "meta/progression/unlock_items_progression_storage.h"
 
 namespace keyhole::flow {

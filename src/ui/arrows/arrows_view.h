@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::engine {
 class Image;
 class Label;
-class Sprite;
 }  // namespace keyhole::engine
 
 namespace keyhole::ui {
@@ -39,7 +39,7 @@ public:
 
     void UpdateView(Vec3 position, Vec3 direction, const std::string& distance, const std::string& description,
                     bool inView) override;
-    void SetIcon(Asset<engine::Sprite> icon);
+    void SetIcon(engine::Sprite icon);
 
     std::vector<Ref<engine::Transform>> innerArrows;
     std::vector<Ref<engine::Label>> distances;

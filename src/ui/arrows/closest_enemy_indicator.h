@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/values/ranges.h"
+#include "engine/widgets/sprite.h"
 #include "ui/arrows/arrows_display_mode.h"
 
 namespace keyhole::characters {
@@ -10,10 +11,6 @@ class Player;
 
 namespace keyhole::core {
 struct GameplayEvents;
-}
-
-namespace keyhole::engine {
-class Sprite;
 }
 
 namespace keyhole::mechanics {
@@ -37,7 +34,7 @@ public:
     void Load(const std::vector<Ref<mechanics::RepairItem>>& tasksToComplete, mechanics::RepairItem* door,
               characters::Player* player);
     /// None is ignored.
-    void SetHunter(characters::Enemy* hunter, Asset<engine::Sprite> icon);
+    void SetHunter(characters::Enemy* hunter, engine::Sprite icon);
     void ChangeMode(ArrowsDisplayMode mode);
 
     void Activate();
@@ -60,7 +57,6 @@ public:
 
 private:
     void OnCreated() override;
-    void OnStart() override;
     void OnEnabled() override;
     void OnDisabled() override;
 

@@ -4,6 +4,7 @@
 
 #include "characters/units/victim_skin_name.h"
 #include "engine/engine.h"
+#include "engine/widgets/sprite.h"
 
 namespace keyhole::characters {
 class Unit;
@@ -12,7 +13,6 @@ class Unit;
 namespace keyhole::engine {
 class Animator;
 class Image;
-class Sprite;
 }  // namespace keyhole::engine
 
 namespace keyhole::ui {
@@ -25,7 +25,7 @@ public:
     void Disable() { SetCaught(true); }
     void Enable() { SetCaught(false); }
     void Reset() { Enable(); }
-    void SetIcon(Asset<engine::Sprite> icon);
+    void SetIcon(engine::Sprite icon);
 
     Ref<engine::Image> playerIcon;
     Ref<engine::Object> crossImage;

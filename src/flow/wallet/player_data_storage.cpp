@@ -1,0 +1,54 @@
+#include "flow/wallet/player_data_storage.h"
+
+#include "core/saving/data_saver.h"
+#include "core/values/counts.h"
+
+namespace keyhole::flow {
+
+namespace {
+
+using mechanics::ConsumableType;
+
+auto& CountOf(auto& data, ConsumableType type) {
+    return type == ConsumableType::Coins ? data.moneyCount : data.keysCount;
+}
+
+}  // namespace
+
+void PlayerDataStorage::Initialize() {
+    _picked = _consumablesEventsChannel->Picked.Subscribe([this](const auto& update) { AddConsumable(update); });
+    _data = core::DataSaver::GetEncrypted<PlayerData>().value_or(PlayerData());
+    _data = {std::max(_data.moneyCount, 0), std::max(_data.keysCount, 0)};
+    UpdateValues();
+}
+
+void PlayerDataStorage::AddConsumable(const mechanics::ConsumableUpdateData& update) {
+    for (PlayerData* data : {&GameplayData, &_data}) {
+        CountOf(*data, update.Type) = core::AddSaturated(CountOf(*data, update.Type), update.Count);
+    }
+    core::DataSaver::SaveEncrypted(_data);
+    Announce(update.Type, true);
+}
+
+bool PlayerDataStorage::TryConsume(ConsumableType type, int count) {
+    if (count < 0 || GetValue(type) < count) return false;
+    CountOf(_data, type) -= count;
+    core::DataSaver::SaveEncrypted(_data);
+    Announce(type, true);
+    return true;
+}
+
+int PlayerDataStorage::GetValue(ConsumableType type) const {
+    return CountOf(_data, type);
+}
+
+void PlayerDataStorage::UpdateValues() const {
+    Announce(ConsumableType::Coins, false);
+    Announce(ConsumableType::Key, false);
+}
+
+void PlayerDataStorage::Announce(ConsumableType type, bool animate) const {
+    _consumablesEventsChannel->ValueChanged.Raise({.Type = type, .Count = GetValue(type), .Animate = animate});
+}
+
+}  // namespace keyhole::flow
