@@ -67,7 +67,7 @@ void RepairItem::OnCreated() {
 
 void RepairItem::OnTriggerEntered(engine::Collider& other) {
     auto* player = other.GetComponentInParent<characters::Player>();
-    if (!availableForPlayer || !player || player->role != characters::UnitRole::Victim) return;
+    if (!availableForPlayer || IsUsed || !player || player->role != characters::UnitRole::Victim) return;
     Player = player;
     player->TasksPerformer->Activate();
 }
