@@ -22,6 +22,10 @@ std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
 
 }  // namespace
 
+DataSaver::Together::~Together() {
+    if (--_openGroups == 0) Store().Flush();
+}
+
 void DataSaver::SaveProperty(std::string_view key, int value) {
     Write(key, std::to_string(value));
 }
@@ -68,7 +72,7 @@ bool DataSaver::Read(std::string_view key, bool encrypted, const std::function<v
 
 void DataSaver::Write(std::string_view key, std::string text) {
     Store().Set(key, std::move(text));
-    Store().Flush();
+    if (_openGroups == 0) Store().Flush();
 }
 
 }  // namespace keyhole::core

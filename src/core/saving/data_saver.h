@@ -10,6 +10,13 @@ namespace keyhole::core {
 /// A stored record that can't be read counts as missing, and its text is kept under its key plus ".unreadable".
 class DataSaver {
 public:
+    /// While one lives, writes wait for it, and are then flushed as one: a price and what it bought, say.
+    struct Together {
+        Together() { ++_openGroups; }
+        Together(const Together&) = delete;
+        ~Together();
+    };
+
     template <class T>
     static void Save(const T& data) {
         Save(KeyOf<T>(), data);
@@ -75,6 +82,8 @@ private:
 
     static bool Read(std::string_view key, bool encrypted, const std::function<void(const engine::Node&)>& read);
     static void Write(std::string_view key, std::string text);
+
+    static inline int _openGroups = 0;
 };
 
 }  // namespace keyhole::core

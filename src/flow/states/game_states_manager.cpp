@@ -1,5 +1,7 @@
 #include "flow/states/game_states_manager.h"
 
+#include "meta/ads/advertising_service.h"
+
 namespace keyhole::flow {
 
 void GameStatesManager::Initialize() {
@@ -39,6 +41,11 @@ void GameStatesManager::PopState() {
     Leave(*top, *below);
     _stateStack.pop_back();
     below->Enter(top);
+}
+
+void GameStatesManager::ToLobby() {
+    if (_ads) _ads->CancelRunningAd();
+    SwitchState(GameStateName::Menu);
 }
 
 GameState* GameStatesManager::FindState(GameStateName stateName) const {

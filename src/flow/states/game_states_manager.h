@@ -4,6 +4,10 @@
 
 #include "flow/states/game_state.h"
 
+namespace keyhole::meta {
+class IAdvertisingService;
+}
+
 namespace keyhole::flow {
 
 /// The game's state machine. A switch runs the old state's Exit and the new one's Enter before it returns.
@@ -12,12 +16,15 @@ public:
     static inline Ref<GameStatesManager> Instance;
 
     void Fields(engine::FieldVisitor& field) override { field("initialState", initialState); }
+    void Inject(engine::Injector& inject) override { inject.Optional(_ads); }
     /// Registers the states on its object.
     void Initialize();
 
     void SwitchState(GameStateName newState);
     void PushState(GameStateName stateName);
     void PopState();
+    /// Also from the middle of an ad, which is called off.
+    void ToLobby();
 
     GameState* CurrentState() const { return _stateStack.empty() ? nullptr : _stateStack.back(); }
     bool IsIn(GameStateName stateName) const { return CurrentState() && CurrentState()->Name() == stateName; }
@@ -29,7 +36,6 @@ public:
 
     void StartGame() { SwitchState(GameStateName::Gameplay); }
     void LoadLevel() { SwitchState(GameStateName::LoadLevel); }
-    void ToLobby() { SwitchState(GameStateName::Menu); }
     void Win() { SwitchState(GameStateName::Victory); }
     void Lose() { SwitchState(GameStateName::GameOver); }
     void LoseTimeIsUp() { SwitchState(GameStateName::TimeIsUpGameOver); }
@@ -50,6 +56,7 @@ private:
     GameState* NeedState(GameStateName stateName) const;
     static void Leave(GameState& state, GameState& to);
 
+    meta::IAdvertisingService* _ads = nullptr;
     std::vector<GameState*> _stateStack;
     std::map<GameStateName, GameState*> _statesDictionary;
 };
