@@ -1,7 +1,11 @@
 #include "engine/types.h"
 
+#include "engine/level/level.h"
+
 namespace keyhole::engine {
 
-void AddLevelTypes([[maybe_unused]] TypeRegistry& types) {}
+void AddLevelTypes(TypeRegistry& types) {
+    types.Add<Level>();
+}
 
 }  // namespace keyhole::engine

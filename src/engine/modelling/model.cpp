@@ -51,6 +51,7 @@ private:
             used = &_reader.content->Inherit(_reader.content->Document(name.text, &name));
         } else if (kind == "light") {
             lamp.range = line.TakeNumber("range", lamp.range);
+            lamp.halo = line.TakeNumber("halo", 0);
             lamp.color *= line.TakeNumber("power", 1);
         } else if (kind != "group") {
             shape = ReadShape(line);
@@ -70,7 +71,8 @@ private:
             const Mat4 place = placement * copy;
             if (used) AddModel(*used, style, place, depth + 1);
             AddLines(members, style, place, depth);
-            if (kind == "light") _model.lamps.push_back({place[3], lamp.color * style.top.Rgb(), lamp.range});
+            if (kind == "light")
+                _model.lamps.push_back({place[3], lamp.color * style.top.Rgb(), lamp.range, lamp.halo});
             if (isSolid) _model.solids.push_back(Transformed(bounds, place));
             if (!isHidden && !shape.vertices.empty()) AddShape(shape, bounds, style, place);
         }

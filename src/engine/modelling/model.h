@@ -9,6 +9,7 @@ struct Lamp {
     Vec3 position{0};
     Vec3 color{1};  ///< Times its power.
     float range = 6;
+    float halo = 0;  ///< The radius of the glow round it.
 };
 
 /// A mesh written as text, one line a part: see "Models" in docs/content.md. Parts of one material and slot are merged.

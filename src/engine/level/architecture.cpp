@@ -1,0 +1,185 @@
+#include "engine/level/architecture.h"
+
+#include "engine/modelling/shapes.h"
+
+namespace keyhole::engine {
+
+namespace {
+
+using Kind = FloorPlan::Kind;
+
+// Light is baked into vertices, so these set how fine it is.
+constexpr int kFloorSteps = 3;
+constexpr int kWallSteps = 2;
+constexpr float kWallRowHeight = 0.65f;
+
+constexpr float kSkirtingHeight = 0.2f;
+constexpr float kPostHalfWidth = 0.12f;
+constexpr float kEdgeWidth = 0.2f;
+const Vec2 kBeamSize{0.34f, 0.26f};
+
+/// A flat sheet from a corner along two edges. Its pattern is fixed to the world, so that neighbours join.
+void AddPanel(MeshData& mesh, Color color, Vec3 corner, Vec3 across, Vec3 up, Vec3 normal, Vec2i steps) {
+    const std::size_t first = mesh.vertices.size();
+    const bool isLevel = std::abs(normal.y) > 0.9f;
+    ForEachCell({}, steps + 1, [&](Vec2i at) {
+        const Vec3 position = corner + across * (1.0f * at.x / steps.x) + up * (1.0f * at.y / steps.y);
+        const Vec2 onWall{glm::dot(position, glm::cross(normal, kUp)), position.y};
+        mesh.Add({position, normal, isLevel ? FromAbove(position) : onWall, color.Rgba()});
+    });
+    shapes::AddSheet(mesh, first, steps.x + 1);
+}
+
+/// The side of a cell, as seen from within it.
+struct Edge {
+    Edge(const FloorPlan& plan, Vec2i cell, Vec2i side)
+        : normal(OnFloor(-side)),
+          along(glm::cross(normal, kUp)),
+          start(plan.ToWorld(Vec2(cell) + 0.5f) - (normal + along) * 0.5f) {}
+
+    void AddSheet(MeshData& mesh, Color color, float bottom, float top) const {
+        if (top <= bottom) return;
+        const int rows = static_cast<int>(std::ceil((top - bottom) / kWallRowHeight));
+        AddPanel(mesh, color, start + kUp * bottom, along, kUp * (top - bottom), normal, {kWallSteps, rows});
+    }
+
+    /// A strip of trim, whose profile's points are (depth, height) from the bottom up.
+    void AddMoulding(MeshData& mesh, Color color, float height, std::initializer_list<Vec2> profile) const {
+        for (auto point = profile.begin(); point + 1 != profile.end(); ++point) {
+            const Vec2 step = point[1] - point[0];
+            AddPanel(mesh, color, start + normal * point->x + kUp * (height + point->y), along,
+                     normal * step.x + kUp * step.y, Normalized(normal * step.y - kUp * step.x), {1, 1});
+        }
+    }
+
+    void AddCornice(MeshData& mesh, Color color, float height) const {
+        AddMoulding(mesh, color, height, {{0, -0.24f}, {0.1f, -0.13f}, {0.1f, 0}});
+    }
+
+    Vec3 normal;
+    Vec3 along;
+    Vec3 start;
+};
+
+}  // namespace
+
+MeshData& Batches::For(Material* material) {
+    const auto found = std::ranges::find(parts, material, [](const MeshPart& part) { return part.material.Get(); });
+    return found != parts.end() ? found->data : parts.emplace_back(MeshPart{{}, material, ""}).data;
+}
+
+void Architecture::Build(Vec2i cell, Batches& batches) {
+    AddPost(cell, batches);
+    if (_plan[cell].kind == Kind::Wall) return;
+    AddFloor(cell, batches);
+    AddCeiling(cell, batches);
+    for (const Vec2i& side : kSides) {
+        const FloorPlan::Cell& next = _plan[cell + side];
+        if (next.kind == Kind::Wall || (next.kind == Kind::InnerWall && _plan[cell].IsOpen())) {
+            AddWall(cell, side, batches);
+        } else if (next.height < _plan[cell].height) {
+            AddLintel(cell, side, batches);
+        }
+    }
+}
+
+void Architecture::SetInnerWallsAlpha(float alpha) {
+    for (auto& [source, copy] : _innerCopies) copy.color.a = source->color.a * alpha;
+}
+
+Material* Architecture::InnerCopy(const Material* material) {
+    if (!material) material = &Material::Plain();
+    for (auto& [source, copy] : _innerCopies) {
+        if (source == material) return &copy;
+    }
+    material->GetTexture();  // Painted now, so that the copy shares it.
+    return &_innerCopies.emplace_back(material, *material).second;
+}
+
+void Architecture::AddFloor(Vec2i at, Batches& batches) const {
+    const FloorPlan::Cell& cell = _plan[at];
+    const Covering& floor = cell.patch ? cell.patch->covering : cell.style->floor;
+    const float rise = cell.patch ? cell.patch->rise : 0;
+    AddPanel(batches.For(floor.material), floor.color, _plan.ToWorld(at) + kUp * rise, kRight, kForward, kUp,
+             Vec2i(cell.IsOpen() ? kFloorSteps : 1));
+    if (!cell.patch || !cell.patch->edge) return;
+    for (const Vec2i& side : kSides) {
+        if (_plan[at + side].patch == cell.patch) continue;
+        const float top = rise * 1.4f + 0.012f;
+        Edge(_plan, at, side)
+            .AddMoulding(batches.For(nullptr), *cell.patch->edge, 0,
+                         {{kEdgeWidth, rise}, {kEdgeWidth, top}, {0, top}, {0, 0}});
+    }
+}
+
+void Architecture::AddCeiling(Vec2i at, Batches& batches) const {
+    const FloorPlan::Cell& cell = _plan[at];
+    const RoomStyle& style = *cell.style;
+    const Covering ceiling = cell.kind == Kind::Doorway ? Covering{{}, style.trim} : style.ceiling;
+    const Vec3 corner = _plan.ToWorld(at) + kUp * cell.height;
+    AddPanel(batches.For(ceiling.material), ceiling.color, corner, kRight, kForward, -kUp,
+             Vec2i(cell.IsOpen() ? kWallSteps : 1));
+
+    if (cell.room < 0 || style.beamSpacing == 0 || at.x % style.beamSpacing != 0) return;
+    MeshData& trim = batches.For(nullptr);
+    const Vec3 low = corner + Vec3{(1 - kBeamSize.x) / 2, -kBeamSize.y, 0};
+    AddPanel(trim, style.trim, low, kRight * kBeamSize.x, kForward, -kUp, {1, 1});
+    AddPanel(trim, style.trim, low, kUp * kBeamSize.y, kForward, -kRight, {1, 1});
+    AddPanel(trim, style.trim, low + kRight * kBeamSize.x, kUp * kBeamSize.y, kForward, kRight, {1, 1});
+}
+
+void Architecture::AddWall(Vec2i at, Vec2i side, Batches& batches) {
+    const FloorPlan::Cell& cell = _plan[at];
+    const RoomStyle& style = *cell.style;
+    const Edge edge(_plan, at, side);
+    const bool isInner = _plan[at + side].kind == Kind::InnerWall;
+    const auto mesh = [&](Material* material) -> MeshData& {
+        return batches.For(isInner ? InnerCopy(material) : material);
+    };
+    if (cell.kind != Kind::Floor) return edge.AddSheet(mesh(nullptr), style.trim, 0, cell.height);
+
+    const float dado = std::max(style.dadoHeight, kSkirtingHeight);
+    edge.AddSheet(mesh(style.dado.material), style.dado.color, kSkirtingHeight, dado);
+    edge.AddSheet(mesh(style.wall.material), style.wall.color, dado, cell.height);
+    MeshData& trim = mesh(nullptr);
+    edge.AddMoulding(trim, style.trim, 0, {{0.06f, 0}, {0.06f, kSkirtingHeight - 0.04f}, {0, kSkirtingHeight}});
+    if (dado > kSkirtingHeight) edge.AddMoulding(trim, style.trim, dado, {{0, -0.07f}, {0.05f, 0.01f}, {0, 0.05f}});
+    edge.AddCornice(trim, style.trim, cell.height);
+}
+
+void Architecture::AddLintel(Vec2i at, Vec2i side, Batches& batches) const {
+    const FloorPlan::Cell& cell = _plan[at];
+    const RoomStyle& style = *cell.style;
+    const Edge edge(_plan, at, side);
+    const float opening = _plan[at + side].height;
+    edge.AddSheet(batches.For(style.wall.material), style.wall.color, opening, cell.height);
+    if (cell.kind != Kind::Floor) return;
+    edge.AddMoulding(batches.For(nullptr), style.trim, opening, {{0, 0}, {0.09f, 0}, {0.09f, 0.22f}, {0, 0.26f}});
+    edge.AddCornice(batches.For(nullptr), style.trim, cell.height);
+}
+
+/// Covers a wall's outer corner, where the trim of its two sides meets; at a doorway that makes the frame.
+void Architecture::AddPost(Vec2i corner, Batches& batches) const {
+    int walls = 0;
+    float height = 0;
+    float lintel = std::numeric_limits<float>::max();
+    Color color;
+    ForEachCell(corner - 1, {2, 2}, [&](Vec2i at) {
+        const FloorPlan::Cell& cell = _plan[at];
+        walls += !cell.IsOpen();
+        if (cell.kind == Kind::Doorway) lintel = cell.height;
+        if (cell.kind == Kind::Floor) height = cell.height, color = cell.style->trim;
+    });
+    height = std::min(height, lintel + 0.32f);
+    if (walls != 1 || height == 0) return;
+
+    MeshData& trim = batches.For(nullptr);
+    for (const Vec2i& side : kSides) {
+        const Vec3 normal = OnFloor(side);
+        const Vec3 along = glm::cross(normal, kUp) * kPostHalfWidth;
+        AddPanel(trim, color, _plan.ToWorld(corner) + normal * kPostHalfWidth - along, 2.0f * along, kUp * height,
+                 normal, {1, 4});
+    }
+}
+
+}  // namespace keyhole::engine
