@@ -24,8 +24,6 @@ void TutorialPanel::Hide() {
 }
 
 void TutorialPanel::ShowStartText(UnitRole role) {
-    // A player who used the keys may have finished the tasks before the steps.
-    if (victimLastTaskText->IsActiveSelf() || hunterLastTaskText->IsActiveSelf()) return;
     (role == UnitRole::Hunter ? hunterStartText : victimStartText)->SetActive(true);
 }
 

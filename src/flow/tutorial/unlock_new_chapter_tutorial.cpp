@@ -43,6 +43,8 @@ void UnlockNewChapterTutorial::TryActivate() {
 }
 
 void UnlockNewChapterTutorial::ShowNextChapter() {
+    // The lobby may have been left on a later chapter.
+    _navigation->CurrentChapterIndex = 0;
     _navigation->NextChapter();
     _panel->ShowStep(1);
 }
