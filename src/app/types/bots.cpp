@@ -10,6 +10,7 @@
 #include "characters/bots/states/tutorial_victim_wandering_state.h"
 #include "characters/bots/states/victim_states.h"
 #include "characters/unwired/bot_helpers.h"
+#include "characters/unwired/bot_rig/controller_ai.h"
 
 namespace keyhole::app {
 
@@ -24,7 +25,7 @@ void AddBotsTypes(engine::TypeRegistry& types) {
     types.Add<WanderingVictimEnemyState, RunFromHunterEnemyState, RunToHunterEnemyState, WaitForHunterEnemyState>();
     types.Add<LookBackCheckHunterState, LookAroundState, MoveToRepairVictimState, RepairVictimState>();
     types.Add<TutorialVictimWanderingState, TutorialLookAroundState>();
-    types.Add<VictimsLocator, EnemyAnimator, LevelPointsSelector>();
+    types.Add<VictimsLocator, EnemyAnimator, LevelPointsSelector, ControllerAI, StateMachine, FollowTarget>();
 }
 
 }  // namespace keyhole::app
