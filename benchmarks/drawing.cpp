@@ -16,6 +16,7 @@ struct Stage {
 
 void FullScreenQuad(benchmark::State& state) {
     const Stage stage;
+    GetGraphics().TimeFullScreenQuad();
     while (state.KeepRunning()) GetGraphics().TimeFullScreenQuad();
 }
 
