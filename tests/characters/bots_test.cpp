@@ -3,12 +3,16 @@
 #include "characters/bots/states/hunter_states.h"
 #include "characters/bots/states/looking_states.h"
 #include "characters/bots/states/pursuit_states.h"
+#include "characters/bots/states/repair_states.h"
 #include "characters/bots/states/shared_states.h"
 #include "characters/bots/states/victim_states.h"
 #include "characters/unwired/bot_helpers.h"
 #include "characters/unwired/bot_rig/controller_ai.h"
+#include "core/events/gameplay_events.h"
+#include "core/haptics/vibrations_controller.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
+#include "mechanics/repair/repair_item.h"
 
 namespace keyhole::characters {
 namespace {
@@ -63,6 +67,36 @@ TEST(Bots, AVictimFleesFromTheHunterAndCalmsDownFarFromIt) {
     EXPECT_GT(glm::distance(victim.Position(), hunter.Position()), victim.Sensor->radius);
 }
 
+TEST(Bots, OneVictimAtATimeVisitsATaskThatIsNotThePlayers) {
+    BotYard yard;
+    yard.world.Services().Single<core::GameplayEvents>();
+    yard.world.Services().Single<core::VibrationsController>();
+    yard.Load(R"([{name: Task, template: "tasks/general#crate", position: [0, 0, -14]}])");
+    auto& task = yard.Get<mechanics::RepairItem>("Task");
+    yard.AddHunter({14, 0, 14});
+    Enemy& first = yard.AddVictim({1, 0, -10}, 180);
+    Enemy& second = yard.AddVictim({-1, 0, -10}, 180);
+    first.StateMachine->Activate();
+    EXPECT_FALSE(yard.RunInto<MoveToRepairVictimState>(first, 0.8f));
+
+    task.Disable();
+    second.StateMachine->Activate();
+    ASSERT_TRUE(yard.RunInto<RepairVictimState>(first, 3));
+    EXPECT_LT(glm::distance(first.Position(), task.BotPosition()), 0.5f);
+    yard.Run(1);
+    EXPECT_FALSE(second.targetRepairItem);
+
+    second.StateMachine->Idle();
+    first.Freeze(nullptr);
+    yard.Run(3);
+    EXPECT_FALSE(task.isReserved);
+    EXPECT_TRUE(first.RepairedItems.empty());
+    first.Unfreeze();
+    EXPECT_TRUE(yard.RunUntil(5, [&first] { return !first.RepairedItems.empty(); }));
+    EXPECT_FALSE(yard.RunInto<MoveToRepairVictimState>(first, 2));
+    EXPECT_FALSE(task.IsUsed);
+}
+
 /// Each letter is an order, and a dot lets a few frames pass.
 void Give(BotYard& yard, Enemy& bot, std::string_view orders) {
     for (const char order : orders) {
@@ -106,7 +140,7 @@ TEST(Bots, DeathIceAndHoldsOutlastWhateverElseIsFired) {
 TEST(Bots, AFrozenHunterCatchesNobodyAndThawsIntoItsOwnSkin) {
     BotYard yard;
     Enemy& hunter = yard.AddHunter({0, 0, 0});
-    Enemy& victim = yard.AddVictim({0, 0, 1});
+    Enemy& victim = yard.AddVictim({0, 0, 1.2f});
     const auto& part = *hunter.GetComponentInChildren<engine::ModelRenderer>();
     const auto skin = part.Materials();
     yard.ReleaseHunter();
@@ -125,7 +159,7 @@ TEST(Bots, AFrozenHunterCatchesNobodyAndThawsIntoItsOwnSkin) {
 TEST(Bots, TheCatchWaitsForSomeoneInvisibleToShow) {
     BotYard yard;
     Enemy& hunter = yard.AddHunter({0, 0, 0});
-    Enemy& victim = yard.AddVictim({0, 0, 1});
+    Enemy& victim = yard.AddVictim({0, 0, 1.2f});
     victim.SetInvisible(true);
     hunter.Attack->Activate();
     yard.Run(2);
