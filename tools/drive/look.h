@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/fields.h"
+#include "engine/engine.h"
 
 namespace keyhole::drive {
 
@@ -49,6 +49,12 @@ struct GameLook {
     int objects = 0;
     int errors = 0;
 };
+
+/// One of the running game's services, for reading.
+template <class T>
+const T& Service() {
+    return *Asset<T>(engine::GetWorld().Services().Find<T>());
+}
 
 /// "Boot" until the game has a state.
 std::string_view CurrentStateName();

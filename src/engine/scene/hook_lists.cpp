@@ -59,12 +59,12 @@ void HookLists::List(Component& component) {
     }
 }
 
-const std::string& ClassNameOf(const Component& component) {
+const std::string& ClassNameOf(const Reflected& object) {
     static std::unordered_map<std::type_index, std::string> names;
-    std::string& name = names[typeid(component)];
+    std::string& name = names[typeid(object)];
     if (name.empty()) {
         const std::unique_ptr<char, decltype(&std::free)> demangled(
-            abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, nullptr), std::free);
+            abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
         name = demangled ? demangled.get() : "Component";
         name.erase(0, name.substr(0, name.find('<')).rfind(':') + 1);
     }

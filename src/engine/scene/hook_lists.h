@@ -24,8 +24,8 @@ private:
     std::array<std::vector<Component*>, 3> _lists;
 };
 
-/// The name of a component's class.
-const std::string& ClassNameOf(const Component& component);
+/// The name of its class.
+const std::string& ClassNameOf(const Reflected& object);
 
 /// Hands a component its services.
 void InjectComponent(Component& component);

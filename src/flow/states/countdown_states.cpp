@@ -7,6 +7,7 @@
 #include "flow/keys/keys_give_away.h"
 #include "flow/round/players_holder.h"
 #include "flow/states/game_states_manager.h"
+#include "mechanics/portals/portals_transition.h"
 #include "ui/arrows/closest_enemy_indicator.h"
 #include "ui/panels/game_panel.h"
 #include "ui/panels/panels_holder.h"
@@ -33,14 +34,16 @@ void ReleaseVictims() {
 
 void CountdownState::Inject(engine::Injector& inject) {
     inject.Named("StartGameplayTimer", _timer);
-    inject(_panels, _player, _keysGiveAway);
+    inject(_panels, _player, _keysGiveAway, _portals);
 }
 
 void CountdownState::Exit(GameState& to) {
     _finished.Dispose();
     _timer->Deactivate();
     _panels->HidePanels({PanelName::StartGame});
-    to.Name() == GameStateName::Gameplay ? Release() : _player->indicator->HideArrowsAndDeactivate();
+    if (to.Name() == GameStateName::Gameplay) return Release();
+    _portals->Arrive();
+    _player->indicator->HideArrowsAndDeactivate();
 }
 
 void CountdownState::StartCountdown() {

@@ -6,6 +6,10 @@ namespace keyhole::characters {
 class Player;
 }
 
+namespace keyhole::mechanics {
+class PortalsTransition;
+}
+
 namespace keyhole::ui {
 class CountdownTimer;
 class PanelsHolder;
@@ -32,6 +36,7 @@ protected:
 
 private:
     ui::CountdownTimer* _timer = nullptr;
+    mechanics::PortalsTransition* _portals = nullptr;
     Subscription _finished;
 };
 

@@ -11,6 +11,7 @@
 #include "flow/round/game_result_tracker.h"
 #include "flow/round/players_holder.h"
 #include "flow/states/game_states_manager.h"
+#include "mechanics/portals/portals_transition.h"
 #include "mechanics/power_ups/power_up.h"
 #include "mechanics/power_ups/power_ups_holder.h"
 #include "mechanics/power_ups/power_ups_tutorial.h"
@@ -25,10 +26,11 @@ namespace keyhole::flow {
 
 void TimedPlayState::Inject(engine::Injector& inject) {
     inject.Named("GameplayTimer", _timer);
-    inject(_panels, _tracker, _analytics, _player);
+    inject(_panels, _tracker, _analytics, _player, _portals);
 }
 
 void TimedPlayState::Exit(GameState& /*to*/) {
+    _portals->Arrive();
     _outcome.Clear();
     _timer->Deactivate();
     _player->Input->DeactivateInput();

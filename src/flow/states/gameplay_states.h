@@ -8,6 +8,7 @@ class PostProcessingController;
 }  // namespace keyhole::characters
 
 namespace keyhole::mechanics {
+class PortalsTransition;
 class PowerUpsHolder;
 class PowerUpsTutorial;
 }  // namespace keyhole::mechanics
@@ -48,6 +49,7 @@ protected:
     ui::CountdownTimer* _timer = nullptr;
 
 private:
+    mechanics::PortalsTransition* _portals = nullptr;
     Subscriptions _outcome;
 };
 
