@@ -43,7 +43,7 @@ private:
     void DealBlow();
 };
 
-/// The cut-scene that ends the tutorial, seen from the hidden room. It waits inactive, with its camera and its two
+/// The cut-scene that ends the tutorial, before the hidden room. It waits inactive, with its camera and its two
 /// actors below it.
 class TutorialKillScene : public engine::Component {};
 
