@@ -16,6 +16,8 @@
 #include "ui/settings/settings_view.h"
 #include "ui/timers/countdown_timer.h"
 #include "ui/unwired/small_panels.h"
+#include "ui/unwired/text_timer.h"
+#include "ui/unwired/toggle_switch.h"
 
 namespace keyhole::app {
 
@@ -25,6 +27,7 @@ void AddScreensTypes(engine::TypeRegistry& types) {
     types.Add<InputHandler, GameInputs, RotationInputView, HapticFeedback, HapticContinuousFeedback, HapticsManager>();
     types.Add<Button, AdsButton, ButtonWithIndicator, AvailabilityIndicator, SimpleToggle, InputFillBar>();
     types.Add<CountdownTimer, CountdownTimerView, SettingsView>();
+    types.Add<ToggleSwitch, Timer, TextTimerView, TextTimerPresenter>();
     types.Add<Panel, PanelsHolder, ViewInteractionBlocker, GamePanel, StartGamePowerUpPanel>();
     types.Add<MenuPanel, NewChapterUnlockedPanel, ItemsScrollView, ScrollItem, LevelPresentationView,
               LevelsPolaroidsView, KeysToUnlock>();

@@ -53,7 +53,7 @@ void Image::Fields(FieldVisitor& field) {
 
 void Image::Paint(Painter& painter) {
     const Rect rect = GetRect().LocalRect();
-    if (!(fillAmount > 0) || rect.IsEmpty()) return;
+    if (!(fillAmount > 0) || rect.IsEmpty() || (!sprite && fit == ImageFit::Cover)) return;
     const auto draw = [&](PaintedBox shape) {
         shape.grey = material == ImageMaterial::Grey;
         DrawFilled(painter, shape, rect, fillMethod, fillAmount);

@@ -8,7 +8,8 @@ namespace keyhole::engine {
 enum class ImageMaterial { None, Grey };
 /// From the left, from the bottom, or clockwise from the top.
 enum class FillMethod { Horizontal, Vertical, Radial };
-/// The sprite whole and in shape, cropped to cover the rectangle, or stretched over it.
+/// The sprite whole and in shape, cropped to cover the rectangle, or stretched over it. A frame to be covered
+/// stays empty while it has no sprite.
 enum class ImageFit { Contain, Cover, Stretch };
 
 /// A sprite tinted by `color`, or without one a plain panel; either may have round corners and trim. The colour's alpha

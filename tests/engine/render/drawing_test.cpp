@@ -7,25 +7,11 @@
 #include "engine/render/post_volume.h"
 #include "engine/render/renderer.h"
 #include "engine/render/static_geometry.h"
+#include "support/pixels.h"
 #include "support/test_world.h"
 
 namespace keyhole::engine {
 namespace {
-
-constexpr Color kRed{1, 0, 0};
-constexpr Color kGreen{0, 1, 0};
-constexpr Color kBlue{0, 0, 1};
-
-Color PixelOf(const Bitmap& bitmap, Vec2 place) {
-    const Vec2i at(place.x * bitmap.size.x, (1 - place.y) * bitmap.size.y);
-    const std::uint8_t* bytes = &bitmap.pixels[(at.x + at.y * bitmap.size.x) * 4];
-    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
-
-testing::AssertionResult IsNear(Color seen, Color wanted) {
-    if (glm::distance(seen.Rgba(), wanted.Rgba()) < 0.06f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "saw " << seen.r << ' ' << seen.g << ' ' << seen.b << ' ' << seen.a;
-}
 
 /// A black screen, seen from the origin along +z. At a depth of d, the picture reaches d to each side.
 class Drawing : public testing::Test {

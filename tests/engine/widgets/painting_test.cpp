@@ -1,0 +1,90 @@
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/widgets/widgets.h"
+#include "support/pixels.h"
+#include "support/touch_world.h"
+
+namespace keyhole::engine {
+namespace {
+
+/// A black screen of 200 x 200 pixels, each one a canvas unit.
+class Painting : public testing::Test {
+protected:
+    Bitmap Paint(std::string_view children) {
+        GetInput().SetScreenSize({200, 200});
+        Scene& scene = test.Load(
+            fmt::format("[{{Canvas: {{referenceResolution: 200}}, Image: {{color: black}}, children: {}}}]", children));
+        Bitmap bitmap = GetGraphics().Capture();
+        scene.Root().Children()[0]->SetActive(false);
+        return bitmap;
+    }
+
+    Window window{{.size = Vec2i(16), .offscreen = true}};
+    test::TestWorld test;
+};
+
+TEST_F(Painting, ImagesCoverWhatTheirFieldsSay) {
+    test.world.GetContent().Put("icons/flag.svg", R"(<svg width="20" height="10">
+        <rect width="20" height="5" fill="#f00"/><rect y="5" width="20" height="5" fill="#00f"/></svg>)");
+    const struct {
+        const char* object;
+        Vec2 place;
+        Color color;
+    } cases[] = {
+        {"Image: {radius: 100}", {0.1f, 0.1f}, kBlack},
+        {"Image: {radius: 100}", {0.2f, 0.2f}, kWhite},
+        {"Image: {border: 20, borderColor: FF0000, hollow: true}", {0.05f, 0.5f}, kRed},
+        {"Image: {border: 20, borderColor: FF0000, hollow: true}", {0.5f, 0.5f}, kBlack},
+        {"Image: {fillAmount: 0.3}", {0.28f, 0.9f}, kWhite},
+        {"Image: {fillAmount: 0.3}", {0.32f, 0.1f}, kBlack},
+        {"Image: {fillAmount: 0.3, fillMethod: Vertical}", {0.9f, 0.28f}, kWhite},
+        {"Image: {fillAmount: 0.2, fillMethod: Radial}", {0.6f, 0.9f}, kWhite},
+        {"Image: {fillAmount: 0.2, fillMethod: Radial}", {0.9f, 0.5f}, kBlack},
+        {"Image: {fillAmount: 0.7, fillMethod: Radial}", {0.3f, 0.2f}, kWhite},
+        {"Image: {fillAmount: 0.7, fillMethod: Radial}", {0.9f, 0.5f}, kWhite},
+        {"Image: {fillAmount: 0.7, fillMethod: Radial}", {0.3f, 0.8f}, kBlack},
+        {"Image: {color: 00FF00, material: Grey}", {0.5f, 0.5f}, {0.5f, 0.5f, 0.5f}},
+        {"CanvasGroup: {alpha: 0.5}, children: [{Image: {color: FF000080}}]", {0.5f, 0.5f}, {0.25f, 0, 0}},
+        {"Rect: {size: 100}, Mask: {}, children: [{Rect: {size: 200}, Image: {}}]", {0.2f, 0.5f}, kBlack},
+        {"Image: {sprite: icons/flag}", {0.5f, 0.6f}, kRed},
+        {"Image: {sprite: icons/flag}", {0.5f, 0.1f}, kBlack},
+        {"Image: {sprite: icons/flag, fit: Cover}", {0.5f, 0.1f}, kBlue},
+        {"Image: {sprite: {object: {name: Nothing}, background: 00FF00}}", {0.5f, 0.5f}, kGreen},
+    };
+    for (const auto& [object, place, color] : cases) {
+        EXPECT_TRUE(IsNear(PixelOf(Paint(fmt::format("[{{{}}}]", object)), place), color)) << object;
+    }
+}
+
+TEST_F(Painting, ChineseAndRussianLettersAreRealGlyphs) {
+    std::vector<std::vector<std::uint8_t>> seen{Paint("[]").pixels};
+    for (const char* letter : {"?", "1", "关", "卡", "П", "л"}) {
+        const Bitmap bitmap = Paint(fmt::format("[{{Label: {{text: '{}', size: 120}}}}]", letter));
+        EXPECT_EQ(std::ranges::count(seen, bitmap.pixels), 0) << letter;
+        seen.push_back(bitmap.pixels);
+    }
+    EXPECT_TRUE(IsNear(PixelOf(Paint("[{Label: {text: <color=#FF0000>I</color>, size: 150}}]"), Vec2(0.5f)), kRed));
+}
+
+TEST_F(Painting, IconsTextAndPanelsShareOneDrawCall) {
+    Paint("[]");
+    const int empty = GetGraphics().LastFrame().drawCalls;
+    Paint(
+        "[&button {Rect: {size: 100}, Image: {radius: 9, shadow: 4}, Label: {text: Go}}, {Image: {sprite: icons/key}}, "
+        "*button]");
+
+    EXPECT_LE(GetGraphics().LastFrame().drawCalls, empty + 1);
+}
+
+TEST_F(Painting, AWorldCanvasFacesTheCameraAtItsSizeInTheWorld) {
+    GetInput().SetScreenSize({200, 200});
+    test.Load(R"([{Camera: {fieldOfView: 90, background: black}},
+                  {position: [1, 0, 2], rotation: 90, WorldCanvas: {pixelsPerUnit: 100}, Rect: {size: 100}, Image: {}}])");
+    const Bitmap bitmap = GetGraphics().Capture();
+
+    EXPECT_TRUE(IsNear(PixelOf(bitmap, {0.85f, 0.6f}), kWhite));
+    EXPECT_TRUE(IsNear(PixelOf(bitmap, {0.6f, 0.5f}), kBlack));
+}
+
+}  // namespace
+}  // namespace keyhole::engine
