@@ -44,7 +44,7 @@ TEST_F(Lobby, EveryAvailableCardCanBeDraggedToTheMiddleWithOneTickEach) {
         ExpectCentred(0);
         pulses = 0;
         for (int card = 1; card < available; ++card) {
-            DragAndRest(-330);
+            DragAndRest(-450);
             ExpectCentred(card);
         }
         EXPECT_EQ(pulses, available - 1);
@@ -55,8 +55,8 @@ TEST_F(Lobby, AFlingComesToRestOnACardAlsoAfterAResize) {
     OpenChapter(5, 4);
     engine::GetInput().SetScreenSize({2520, 1080});
 
-    Drag(kMiddle, kMiddle + Vec2(900, 0), 5);
-    Lift(kMiddle + Vec2(900, 0));
+    Drag(kMiddle, kMiddle + Vec2(1300, 0), 5);
+    Lift(kMiddle + Vec2(1300, 0));
     Wait(2);
 
     ExpectCentred(0);
