@@ -15,13 +15,11 @@ constexpr int kTries = 12;
 void Playing::Install(const SavedState& saved) {
     _driver.reset();
     options.data = _folder.emplace().Path();
-    {
-        engine::World world(EngineTypes(), {.dataDirectory = options.data});
-        auto& store = world.Use<engine::Preferences>();
-        for (const auto& [key, value] : saved) store.Set(key, value);
-        store.Flush();
-    }
     Restart();
+    // The game reads nothing before its first frame.
+    auto& store = Game().GetWorld().Use<engine::Preferences>();
+    for (const auto& [key, value] : saved) store.Set(key, value);
+    store.Flush();
 }
 
 void Playing::StartInLobby(SavedState saved) {
@@ -37,8 +35,8 @@ void Playing::Restart() {
 
 void Playing::AwaitLobby() {
     Game().Until("Menu", 15);
-    Game().WaitFor([this] { return Game().FindControl("NextChapter") || Game().FindControl("Close"); }, 10);
-    if (Game().FindControl("Close")) Game().Tap("Close");
+    Game().WaitFor([this] { return !Look().controls.empty(); }, 10);
+    if (Game().FindControl("Backdrop")) Game().Tap("Backdrop");
 }
 
 void Playing::StartRound(std::string_view side) {

@@ -37,6 +37,12 @@ void ResultScreenOffer::StartShowVideoAction() {
     DeactivateButton();
 }
 
+void ResultScreenOffer::GetReward() {
+    // The end of the reveal may have unlocked it behind the ad.
+    Screen().Lock();
+    Grant();
+}
+
 void ResultScreenOffer::SkipReward() {
     Reopen();
     NegativeCallback();
@@ -61,7 +67,7 @@ void VictoryMultiplierReward::DeactivateButton() const {
     PanelOf<ui::VictoryPanel>(*Panels).StopMultiplier();
 }
 
-void VictoryMultiplierReward::GetReward() {
+void VictoryMultiplierReward::Grant() {
     auto& panel = PanelOf<ui::VictoryPanel>(*Panels);
     _flight.Send(panel.GetMultiplier() * _configurator->CoinsForTasks, *panel.multiplyCoinsAnimationPoints,
                  [this] { tween::After(this, kAfterFlightDelay, PositiveCallback); });
@@ -86,7 +92,7 @@ void TimeIsUpContinueGameplayReward::DeactivateButton() const {
     PanelOf<ui::TimeIsUpPanel>(*Panels).DeactivateRewardButton();
 }
 
-void TimeIsUpContinueGameplayReward::GetReward() {
+void TimeIsUpContinueGameplayReward::Grant() {
     _levels->IncrementContinueCount();
     PositiveCallback();
 }
@@ -104,7 +110,7 @@ void GameOverGetKeyReward::DeactivateButton() const {
     PanelOf<ui::GameOverPanel>(*Panels).DeactivateRewardButton();
 }
 
-void GameOverGetKeyReward::GetReward() {
+void GameOverGetKeyReward::Grant() {
     _wallet->AddConsumable(KeyForAd());
     tween::After(this, kAfterKeyDelay, PositiveCallback);
 }

@@ -27,6 +27,7 @@ public:
 protected:
     virtual ui::Panel& Screen() const = 0;
     virtual void DeactivateButton() const = 0;
+    virtual void Grant() = 0;
     void SkipReward() override;
     void Reopen();
 
@@ -34,6 +35,7 @@ protected:
 
 private:
     void StartShowVideoAction() override;
+    void GetReward() final;
 
     bool _isTaken = false;
 };
@@ -47,7 +49,7 @@ public:
 private:
     ui::Panel& Screen() const override;
     void DeactivateButton() const override;
-    void GetReward() override;
+    void Grant() override;
     void SkipReward() override;
 
     ResultPanelConfigurator* _configurator = nullptr;
@@ -64,7 +66,7 @@ public:
 private:
     ui::Panel& Screen() const override;
     void DeactivateButton() const override;
-    void GetReward() override;
+    void Grant() override;
 
     LevelsManager* _levels = nullptr;
 };
@@ -78,7 +80,7 @@ public:
 private:
     ui::Panel& Screen() const override;
     void DeactivateButton() const override;
-    void GetReward() override;
+    void Grant() override;
 
     PlayerDataStorage* _wallet = nullptr;
 };

@@ -22,6 +22,7 @@
 #include "mechanics/repair/kinds/archive_items.h"
 #include "mechanics/repair/kinds/general_items.h"
 #include "mechanics/repair/repair_items_holder.h"
+#include "meta/gifts/daily_rewards.h"
 #include "ui/arrows/closest_enemy_indicator.h"
 #include "ui/panels/game_panel.h"
 #include "ui/panels/panels_holder.h"
@@ -41,7 +42,7 @@ constexpr int kHunterCatches = 3;
 
 void TutorialState::Inject(engine::Injector& inject) {
     inject(_tutorial, _tutorialPanel, _panels, _gameInputs, _gameplayEvents, _player, _configurator, _postProcessing,
-           _config, _cameras, _levels, _tracker, _keysGiveAway);
+           _config, _cameras, _levels, _tracker, _keysGiveAway, _dailyRewards);
 }
 
 void TutorialState::Enter(GameState* /*from*/) {
@@ -79,6 +80,8 @@ void TutorialState::Enter(GameState* /*from*/) {
 void TutorialState::SetupScreen() const {
     ui::GamePanel& screen = RoundScreen();
     _panels->HideAll();
+    // On a second start the gifts open by themselves; they can wait for the lobby.
+    _dailyRewards->CloseView();
     screen.Show();
     screen.HideTimer();
     screen.gameplaySelectPowerUpsView->SetActive(false);

@@ -16,6 +16,10 @@ class GameInputs;
 struct GameplayEvents;
 }  // namespace keyhole::core
 
+namespace keyhole::meta {
+class DailyRewards;
+}
+
 namespace keyhole::ui {
 class GamePanel;
 class PanelsHolder;
@@ -64,6 +68,7 @@ private:
     LevelsManager* _levels = nullptr;
     GameResultTracker* _tracker = nullptr;
     KeysGiveAway* _keysGiveAway = nullptr;
+    meta::DailyRewards* _dailyRewards = nullptr;
     Subscriptions _subscriptions;
 };
 
