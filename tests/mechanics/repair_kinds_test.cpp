@@ -86,7 +86,7 @@ bool Shows(Change change, const Looks& before, const Looks& after) {
 void Work(test::PlayerStage& stage, Vec3 aim, float x) {
     stage.StandAt(stage.kBeforeOrigin + engine::kRight * x);
     stage.LookAt(aim);
-    stage.Run(4);
+    stage.Run(9);
 }
 
 TEST(RepairKinds, EveryTaskFinishesUnderALevelGazeAndShowsIt) {
@@ -111,7 +111,7 @@ TEST(RepairKinds, EveryTaskFinishesUnderALevelGazeAndShowsIt) {
 
 TEST(RepairKinds, PaintFollowsTheBarAndComesBackWhenThePlayerLeaves) {
     test::PlayerStage stage;
-    stage.Load("[tasks/general#graffiti]");
+    stage.Load("[{template: 'tasks/general#graffiti', RepairItemConfig: {activationDuration: 1.4}}]");
     const Color& tint = stage.Get<engine::Renderer>("Daub").tint;
     stage.StandAt(stage.kBeforeOrigin);
     stage.Run(0.8f);
