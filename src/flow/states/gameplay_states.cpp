@@ -34,6 +34,8 @@ void TimedPlayState::Exit(GameState& /*to*/) {
     _outcome.Clear();
     _timer->Deactivate();
     _player->Input->DeactivateInput();
+    // The screen stays up for a moment after a loss, when a press would waste a power-up.
+    _panels->GetConcretePanel<ui::GamePanel>()->gameplaySelectPowerUpsView->SetActive(false);
     _player->StateMachine->Deactivate();
     _player->indicator->HideArrowsAndDeactivate();
     _player->SetActive(false);
