@@ -45,6 +45,18 @@ TEST_F(Rounds, SeekingPaysForEachCatchAndAReplayGivesNoSecondKey) {
     EXPECT_EQ(Look().level, 2);
 }
 
+TEST_F(Rounds, ClosingTheGameWhileTheCoinsFlyLosesNone) {
+    PlayTo("Victory", "Hide", true);
+    const int picked = Look().coins;
+    Game().Tap("Menu");
+    Game().WaitFor([&] { return Look().coins > picked; }, 5);
+    ASSERT_LT(Look().coins, picked + 120);
+    Restart();
+    AwaitLobby();
+
+    EXPECT_EQ(Look().coins, picked + 120);
+}
+
 TEST_F(Rounds, ALossOnEitherSideOpensNothing) {
     for (const auto& [side, state] : {std::pair{"Hide", "GameOver"}, {"Seek", "TimeIsUpGameOver"}}) {
         SCOPED_TRACE(side);
