@@ -65,6 +65,14 @@ void ItemsScrollView::SelectItem(int index) {
     IndexChanged.Raise();
 }
 
+void ItemsScrollView::UpdateVisibleArea() {
+    RectTransform& view = GetRect();
+    const float scale = GetComponentInParent<Canvas>()->Scale();
+    const float room = view.ParentRect()->Size().x;
+    view.SetWidth(room - (room - view.Size().x) / scale);
+    view.SetAnchoredPosition(view.AnchoredPosition() / Vec2(scale, 1));
+}
+
 void ItemsScrollView::OnFrame() {
     if (Items.empty()) return;
     if (!_scroll->IsHeld() && Velocity() < startSpanVelocity) {

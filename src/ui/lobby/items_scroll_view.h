@@ -33,6 +33,8 @@ public:
     void Refresh(int count);
     /// Jumps there.
     void SelectItem(int index);
+    /// Divides its side margins by the canvas's scale, so that they count in pixels.
+    void UpdateVisibleArea();
     float Velocity() const { return std::abs(_scroll->velocity.x); }
 
     Event<> IndexChanged;

@@ -70,6 +70,7 @@ void MenuPanel::Load(const LoadLockedChapterModel& model) {
     const bool lacksKeys = model.State == LockedChapterState::NoKeyToUnlock;
     keysToUnlockText->text = model.KeysToUnlock;
     noKeysToUnlockText->text = model.NoKeysToUnlock;
+    noKeysFeedback->SetActive(false);
     unlockButton->SetActive(canUnlock);
     noKeysToUnlockButton->SetActive(lacksKeys);
     unlockPreviousChapterButton->SetActive(!canUnlock && !lacksKeys);

@@ -19,6 +19,7 @@ void SimpleCounterView::Animate() {
 void GameResultRewardComponents::Fields(engine::FieldVisitor& field) {
     field.Required("title", title);
     field.Required("tasksResults", tasksResults);
+    field("additionalRewardKey", additionalRewardKey);
 }
 
 void GameResultRewardComponents::SetShown(bool shown) const {
@@ -39,6 +40,31 @@ void GameResultRewardView::Fields(engine::FieldVisitor& field) {
 void GameResultRewardView::Initialize() {
     hunterComponents.tasksResults->Initialize();
     victimComponents.tasksResults->Initialize();
+}
+
+void GameResultRewardView::SwitchToVictimComponents(const flow::ConfigureResultData& data) {
+    SwitchTo(victimComponents, data);
+    victimComponents.tasksResults->UpdateShowCount(data.TotalTasksCount);
+}
+
+void GameResultRewardView::SwitchTo(const GameResultRewardComponents& side, const flow::ConfigureResultData& data) {
+    HideComponents();
+    side.SetShown(true);
+    levelPassedKeys->SetUnlocked(data.RoleKeyInfo == flow::LevelKeyInfo::Received);
+}
+
+void GameResultRewardView::HideComponents() {
+    hunterComponents.SetShown(false);
+    victimComponents.SetShown(false);
+}
+
+Tween GameResultRewardView::UnlockLevelPassedKeyByAnimation() {
+    return levelPassedKeys->UnlockAnimated();
+}
+
+Tween GameResultRewardView::UnlockAdditionalGoalKeyByAnimation(characters::UnitRole role) {
+    const auto& side = role == characters::UnitRole::Hunter ? hunterComponents : victimComponents;
+    return side.additionalRewardKey ? side.additionalRewardKey->UnlockAnimated() : Tween();
 }
 
 void GameResultRewardView::LoadSkinWithProgression(const Sprite& fill, const Sprite& background, float fillAmount) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "characters/units/unit_role.h"
 #include "engine/engine.h"
 #include "engine/widgets/widgets.h"
+#include "flow/results/configure_result_data.h"
 
 namespace keyhole::meta {
 class UnlockItemView;
@@ -34,6 +36,7 @@ struct GameResultRewardComponents {
 
     Ref<engine::Object> title;
     Ref<TasksResultsView> tasksResults;
+    Ref<LockUnlockItemView> additionalRewardKey;  ///< Optional.
 };
 
 /// The card of a result screen: tasks, key, coins and the progress toward a skin.
@@ -41,6 +44,17 @@ class GameResultRewardView : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& field) override;
     void Initialize();
+
+    /// Each shows that side's title and tasks in place of the other's, and the level key if it was won before.
+    void SwitchToHunterComponents(const flow::ConfigureResultData& data) { SwitchTo(hunterComponents, data); }
+    void SwitchToVictimComponents(const flow::ConfigureResultData& data);
+    void HideComponents();
+
+    /// The coins' text, without and with a pulse.
+    void Load(std::string text) { coinsCounter->UpdateValue(std::move(text)); }
+    void UpdateCoinsCount(std::string text) { coinsCounter->UpdateValueAnimated(std::move(text)); }
+    Tween UnlockLevelPassedKeyByAnimation();
+    Tween UnlockAdditionalGoalKeyByAnimation(characters::UnitRole role);
 
     void LoadSkinWithProgression(const Sprite& fill, const Sprite& background, float fillAmount);
     void ShowSkinView();
@@ -57,6 +71,7 @@ public:
     Ref<meta::UnlockItemView> skinView;
 
 private:
+    void SwitchTo(const GameResultRewardComponents& side, const flow::ConfigureResultData& data);
     void SetSkinContainerShown(bool shown);
 };
 

@@ -38,21 +38,18 @@ void ResultPanel::Show() {
 }
 
 void ResultPanel::LoadRewardsForLevel(int coinsCount) {
-    resultRewardView->coinsCounter->UpdateValue(CoinsText(coinsCount));
+    resultRewardView->Load(CoinsText(coinsCount));
 }
 
 void ResultPanel::UpdateCoinsRewardForLevel(int count) {
-    resultRewardView->coinsCounter->UpdateValueAnimated(CoinsText(count));
+    resultRewardView->UpdateCoinsCount(CoinsText(count));
 }
 
 void ResultPanel::UpdateTasksCompleted(characters::UnitRole role, const flow::ConfigureResultData& data) {
     GameResultRewardView& view = *resultRewardView;
     const bool hunted = role == characters::UnitRole::Hunter;
-    view.hunterComponents.SetShown(hunted);
-    view.victimComponents.SetShown(!hunted);
-    view.levelPassedKeys->SetUnlocked(data.RoleKeyInfo == flow::LevelKeyInfo::Received);
+    hunted ? view.SwitchToHunterComponents(data) : view.SwitchToVictimComponents(data);
     _currentTasksView = (hunted ? view.hunterComponents : view.victimComponents).tasksResults;
-    if (!hunted) _currentTasksView->UpdateShowCount(data.TotalTasksCount);
     _currentTasksView->LockAll();
 }
 
@@ -68,7 +65,7 @@ void ResultPanel::ShowPanelAnimation(std::span<const bool> completedTasks, Actio
         });
     }
     if (data.RoleKeyInfo == flow::LevelKeyInfo::Picked) {
-        _reveal.AppendInterval(kStepDelay).Append(resultRewardView->levelPassedKeys->UnlockAnimated());
+        _reveal.AppendInterval(kStepDelay).Append(resultRewardView->UnlockLevelPassedKeyByAnimation());
     }
     _reveal.AppendInterval(kStepDelay).AppendCallback([this] { footer->SetActive(true); });
     _reveal.AppendInterval(kStepDelay).AppendCallback([this] { Unlock(); });
