@@ -36,6 +36,15 @@ protected:
     /// Waits for the ad that was asked for to come and go.
     void WatchAd();
 
+    /// Taps one control after another.
+    void Tap(std::initializer_list<std::string_view> controls) const {
+        for (const std::string_view control : controls) Game().Tap(control);
+    }
+
+    template <class T>
+    T& Service() const {
+        return *Game().GetWorld().Services().Find<T>();
+    }
     drive::Driver& Game() const { return *_driver; }
     drive::GameLook Look() const { return _driver->Look(); }
     std::string Saved(std::string_view key) const;

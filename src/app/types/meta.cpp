@@ -1,4 +1,5 @@
 #include "app/types.h"
+#include "flow/composition/debug_installer.h"
 #include "meta/ads/house_ad_screen.h"
 #include "meta/analytics/exit_game_analytics_handler.h"
 #include "meta/cheats/cheats_panel.h"
@@ -31,7 +32,7 @@ void AddMetaTypes(engine::TypeRegistry& types) {
     types.Add<DailyRewardItemView, DailyRewardsView, UnlockItemView, UnlockNewItemPanel>();
     types.Add<ShopAdsItemView, ShopController, ShopCurrencyItemView, ShopItemActionHintView, ShopItemStateView,
               ShopItemsHolder, ShopPlayerPresentation, ShopTabButton, ShopTabsHolder>();
-    types.Add<CheatLevelItem, CheatsPanel, DistanceToObject, LevelsSelection>();
+    types.Add<flow::DebugInstaller, CheatLevelItem, CheatsPanel, DistanceToObject, LevelsSelection>();
     types.Add<DebugLevelCell, DebugPanelLevelsSection, DebugPanelLoader, DeveloperConsolePanel, DeveloperOnly,
               FpsCounter, LevelSelect, MethodRunner>();
     types.Add<GDPRWindowController, InstallAttributionController, RandomNameAndCountryPicker, SocialEventsManager>();
