@@ -5,6 +5,7 @@
 #include "core/audio/audio_controller.h"
 #include "core/extensions/collection_extensions.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "flow/round/exit_room.h"
 
 namespace keyhole::characters {
@@ -22,6 +23,7 @@ void PlayerPresentation::Fields(engine::FieldVisitor& field) {
     field("findFreeDirectionsLayers", findFreeDirectionsLayers);
     field("cameraFollowPoint", cameraFollowPoint);
     field("cameraLookPoint", cameraLookPoint);
+    field.Required("cameraFallPoint", cameraFallPoint);
 }
 
 PlayerAnimator& PlayerPresentation::SkinAnimator() const {
@@ -60,16 +62,22 @@ void PlayerPresentation::RotateToFreeDirection() {
 }
 
 void PlayerPresentation::Push(Vec3 direction) {
+    cameraFallPoint->SetPositionAndRotation(cameraFollowPoint->Position(),
+                                            engine::LookRotation(engine::Flat(direction)));
     StartRoutine(PushRoutine(direction));
 }
 
 Routine PlayerPresentation::PushRoutine(Vec3 direction) {
     co_await NextFrame();
-    RagdollController* ragdoll = Ragdoll();
-    if (!ragdoll || ragdoll->IsActive()) co_return;
-    ragdoll->Initialize(true).PushChest(direction * kPushSpeed);
+    _ragdoll = Ragdoll();
+    if (!_ragdoll || _ragdoll->IsActive()) co_return;
+    _ragdoll->Initialize(true).PushChest(direction * kPushSpeed);
     co_await Seconds(kLandingDelay);
     core::AudioController::Instance->PlayOneShot(core::AudioType::HitVictim);
+}
+
+void PlayerPresentation::OnLateFrame() {
+    if (_ragdoll) cameraFallPoint->SetPosition(_ragdoll->Chest()->Position());
 }
 
 void PlayerPresentation::PlayElevatorAnimation(const flow::ExitRoom& room, float delay) {

@@ -31,16 +31,21 @@ public:
     engine::LayerMask findFreeDirectionsLayers;
     Ref<engine::Transform> cameraFollowPoint;
     Ref<engine::Transform> cameraLookPoint;
+    /// Goes along with the tumbling body and points the way that it was pushed, so that a camera can keep it in sight.
+    Ref<engine::Transform> cameraFallPoint;
     Ref<engine::Object> skin;  ///< Destroyed when the presentation is hidden.
 
 protected:
     void OnDisabled() override;
 
 private:
+    void OnLateFrame() override;
+
     PlayerAnimator& SkinAnimator() const;
     Routine PushRoutine(Vec3 direction);
     void WalkTo(Ref<const flow::ExitRoom> room, std::size_t point);
 
+    Ref<RagdollController> _ragdoll;  ///< Once pushed.
     Tween _walk;
 };
 
