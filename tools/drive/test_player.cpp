@@ -12,7 +12,7 @@ namespace keyhole::drive {
 namespace {
 
 /// It turns as a person does: not at once, and ever more slowly toward the end. Both are per second.
-constexpr float kFastestTurn = 400;
+constexpr float kFastestTurn = 260;
 constexpr float kTurnEase = 12;
 constexpr float kSteadyAim = 0.05f;
 /// Pixels a frame, by which it looks about while the tutorial waits for just that.

@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
                        "Write lines of level, side, seed, time, character, state, x and z to this file");
     command.add_option("--content", options.driver.content, "The content folder");
     CLI11_PARSE(command, argc, argv);
+    Log::SetFilter(engine::LogLevel::Warning);
 
     try {
         Tally tally(options);

@@ -16,6 +16,12 @@ constexpr float kClearance = 0.25f;
 /// How squarely someone must stand in the way to be passed on the right, whichever side is nearer.
 constexpr float kHeadOn = 0.1f;
 constexpr float kSwerve = 1.4f;
+/// Held to this share of its speed for that many seconds, it backs off for a moment.
+constexpr float kBlockedPace = 0.3f;
+constexpr float kPatience = 0.35f;
+constexpr float kRetreatSeconds = 1.2f;
+/// How near it comes to someone in a narrow place, as a share of the distance at which they touch.
+constexpr float kTightestSqueeze = 0.8f;
 /// The share of the giving way that falls to the one of two walkers that has priority.
 constexpr float kShareWithPriority = 0.35f;
 /// It keeps its speed through turns up to the first angle, and stands to turn from the second.
@@ -51,6 +57,7 @@ void NavMeshAgent::OnDisabled() {
     GetWorld().Use<Navigation>().Remove(*this);
     ResetPath();
     _velocity = Vec3(0);
+    _blockedFor = _retreatFor = 0;
 }
 
 bool NavMeshAgent::SetDestination(Vec3 destination) {
@@ -153,26 +160,63 @@ void NavMeshAgent::Advance(float seconds) {
                             glm::distance(other.position, Flat(position)) < other.spacing + kHeadOn;
                  });
 
-    // It only ever walks the way it faces, and slows for sharp turns, so it never slides sideways.
+    const bool walks = !isStopped && RemainingDistance() >= std::max(stoppingDistance, kHeadOn);
     float wanted = 0;
-    float yaw = Yaw(place.Forward());
-    if (const float remaining = RemainingDistance(); !isStopped && remaining >= stoppingDistance && remaining > 0) {
-        const float turn = DeltaAngle(yaw, Yaw(Avoid(Normalized(Flat(_corners[0] - position)), neighbours)));
-        const float most = angularSpeed * seconds;
-        yaw += std::clamp(turn * Clamp01(kTurnEase * seconds), -most, most);
-        place.SetRotation(Euler(0, yaw, 0));
-        wanted = std::min(speed, std::sqrt(2 * acceleration * remaining)) *
-                 (1 - InverseLerp(kFreeTurn, kStandingTurn, std::abs(turn)));
-    }
-    _velocity = Euler(0, yaw, 0) * kForward * MoveTowards(glm::length(_velocity), wanted, acceleration * seconds);
+    if (walks) wanted = TurnToward(ChooseHeading(neighbours, seconds), seconds);
+    _velocity = Normalized(Flat(place.Forward())) * MoveTowards(glm::length(_velocity), wanted, acceleration * seconds);
+    Move(neighbours, seconds);
+    _pace = glm::distance(position, place.Position()) / seconds;
+}
 
+Vec3 NavMeshAgent::ChooseHeading(const std::vector<Neighbour>& neighbours, float seconds) {
+    _retreatFor -= seconds;
+    if (_retreatFor > 0) return _retreat;
+
+    const Vec3 position = Flat(GetTransform().Position());
+    const Vec3 heading = Normalized(Flat(_corners[0]) - position);
+    const auto blocker = std::ranges::find_if(neighbours, [&](const Neighbour& other) {
+        const Vec3 offset = other.position - position;
+        return glm::length(offset) < other.spacing + kClearance && glm::dot(offset, heading) > 0;
+    });
+    const bool blocked = blocker != neighbours.end() && _pace < speed * kBlockedPace;
+    _blockedFor = std::max(_blockedFor + (blocked ? seconds : -seconds), 0.0f);
+    // Where two cannot pass, the one that has less right to the way loses patience first.
+    if (blocked && _blockedFor * blocker->share > kPatience) {
+        _blockedFor = 0;
+        _retreatFor = kRetreatSeconds;
+        _retreat = Normalized(position - blocker->position - heading);
+    }
+    return Avoid(heading, neighbours);
+}
+
+float NavMeshAgent::TurnToward(Vec3 heading, float seconds) {
+    // It only ever walks the way it faces, and slows for sharp turns, so it never slides sideways.
+    const float yaw = Yaw(GetTransform().Forward());
+    const float turn = DeltaAngle(yaw, Yaw(heading));
+    const float most = angularSpeed * seconds;
+    GetTransform().SetRotation(Euler(0, yaw + std::clamp(turn * Clamp01(kTurnEase * seconds), -most, most), 0));
+    return std::min(speed, std::sqrt(2 * acceleration * RemainingDistance())) *
+           (1 - InverseLerp(kFreeTurn, kStandingTurn, std::abs(turn)));
+}
+
+void NavMeshAgent::Move(const std::vector<Neighbour>& neighbours, float seconds) {
+    Transform& place = GetTransform();
+    const Vec3 position = place.Position();
     Vec3 target = position + _velocity * seconds;
     for (const Neighbour& other : neighbours) {
         const Vec3 away = Flat(target) - other.position;
         const float depth = std::min(other.spacing - glm::length(away), std::max(speed, 1.0f) * seconds);
         if (depth > 0) target += (away == Vec3(0) ? place.Right() : Normalized(away)) * depth * other.share;
     }
-    if (target != position) place.SetPosition(NavMesh::Slide(position, target));
+    if (target == position) return;
+
+    // An edge of the mesh may push it back into someone, but not through them.
+    target = NavMesh::Slide(position, target);
+    const bool squeezes = std::ranges::any_of(neighbours, [&](const Neighbour& other) {
+        const float distance = glm::distance(Flat(target), other.position);
+        return distance < other.spacing * kTightestSqueeze && distance < glm::distance(Flat(position), other.position);
+    });
+    if (!squeezes) place.SetPosition(target);
 }
 
 }  // namespace keyhole::engine

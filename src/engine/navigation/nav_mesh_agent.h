@@ -6,7 +6,8 @@
 
 namespace keyhole::engine {
 
-/// Walks its object to a destination, facing the way it goes and giving way to other characters. Disabling it drops
+/// Walks its object to a destination, facing the way it goes and giving way to other characters; where
+/// there is no room to pass, it backs off. Disabling it drops
 /// its path and its velocity.
 class NavMeshAgent : public Component {
 public:
@@ -42,11 +43,19 @@ private:
     void Advance(float seconds);
     void Plan();
     std::vector<Neighbour> FindNeighbours() const;
+    Vec3 ChooseHeading(const std::vector<Neighbour>& neighbours, float seconds);
+    /// Gives the speed that suits what is left of the turn and of the way.
+    float TurnToward(Vec3 heading, float seconds);
+    void Move(const std::vector<Neighbour>& neighbours, float seconds);
     Vec3 Avoid(Vec3 heading, const std::vector<Neighbour>& neighbours) const;
 
     Vec3 _goal{0};
     std::vector<Vec3> _corners;  ///< Those still ahead.
     Vec3 _velocity{0};
+    float _pace = 0;  ///< How fast it really got on in the last frame.
+    float _blockedFor = 0;
+    float _retreatFor = 0;
+    Vec3 _retreat{0};
     float _pathAge = 0;
     int _meshVersion = 0;
     bool _goalTaken = false;

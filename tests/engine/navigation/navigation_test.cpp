@@ -90,6 +90,19 @@ TEST_F(NavigationTest, AgentsPassEachOther) {
     }
 }
 
+TEST_F(NavigationTest, OneOfTwoBacksOutOfAGapThatIsTooNarrowForBoth) {
+    Get<NavMeshObstacle>("Door").size = {0.6f, 2, 1.5f};
+    Get<NavMeshObstacle>("Door").center = {0.7f, 0, 0};
+    Get<NavMeshObstacle>("Door").SetEnabled(true);
+    Agent("A").Warp({5.7f, 0, -3});
+    Agent("B").Warp({5.7f, 0, 3});
+    Agent("A").SetDestination({5.7f, 0, 5});
+    Agent("B").SetDestination({5.7f, 0, -5});
+    EXPECT_GT(RunApart(8), 0.6f);
+    EXPECT_GT(At("A").z, 4.5f);
+    EXPECT_LT(At("B").z, -4.5f);
+}
+
 TEST_F(NavigationTest, AnAgentWalksAroundOneWhoStandsAndUpToOneWhoHasItsPlace) {
     Agent("B").Warp({0, 0, 5});
     Agent("B").SetEnabled(false);

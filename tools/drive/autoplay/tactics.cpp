@@ -17,7 +17,9 @@ using engine::Flat, engine::NavMesh, engine::NavPath, engine::Normalized;
 namespace {
 
 /// It makes up its mind no faster than a person does.
-constexpr float kChoiceInterval = 0.35f;
+constexpr float kChoiceInterval = 0.45f;
+/// After a catch or a task it takes this long to get its bearings.
+constexpr float kBreather = 0.9f;
 /// Costs are in units of way. What it is doing already seems this much cheaper.
 constexpr float kStubbornness = 3;
 constexpr float kNear = 0.35f;
@@ -29,14 +31,17 @@ constexpr float kOwnSpeed = 5.2f;
 constexpr float kSafeDistance = 3;
 constexpr float kCostOfRisk = 40;
 constexpr float kCostOfFleeing = 70;
-constexpr float kWorkSeconds = 2;
+constexpr float kWorkSeconds = 3.2f;
+/// It minds a hunter that it cannot see only within earshot.
+constexpr float kEarshot = 5;
 /// How far ahead it minds the hunter, and how much farther away the hunter seems behind a wall.
 constexpr float kForesightSeconds = 2.5f;
 constexpr float kWallBonus = 2.5f;
 constexpr int kRefuges = 10;
 constexpr float kRefugeDistance = 9;
 
-constexpr float kLeadSeconds = 0.25f;
+/// It runs to where its prey was this long ago.
+constexpr float kReactionSeconds = 0.2f;
 constexpr float kStuckSeconds = 0.6f;
 constexpr float kProgress = 0.25f;
 
@@ -58,7 +63,12 @@ public:
         }
         const auto* pursuit =
             dynamic_cast<const characters::PursuitEnemyState*>(_hunter->StateMachine->currentAnimState.Get());
-        if (pursuit && pursuit->target == units.Player.Get()) _closingSpeed = _hunter->Movement->Agent->speed;
+        const Vec3 own = units.Player->Position();
+        if (pursuit && pursuit->target == units.Player.Get()) {
+            _closingSpeed = _hunter->Movement->Agent->speed;
+        } else if (DistanceTo(own) > kEarshot && IsWallBetween(own, _hunter->Position())) {
+            _hunter = nullptr;
+        }
     }
 
     /// How much too near the hunter may be to that place, that many seconds from now.
@@ -115,7 +125,8 @@ Intent Tactics::Decide(const characters::Player& player, const flow::GameplayLev
 }
 
 Intent Tactics::Seek(const flow::GameplayLevelInfo& level) {
-    if (!_prey || !_prey->isAlive || Time::Now() >= _nextChoice) {
+    if (_prey && !_prey->isAlive) TakeABreather();
+    if (Time::Now() >= _nextChoice) {
         _nextChoice = Time::Now() + kChoiceInterval;
         const characters::Unit* previous = std::exchange(_prey, nullptr);
         float best = std::numeric_limits<float>::max();
@@ -130,17 +141,25 @@ Intent Tactics::Seek(const flow::GameplayLevelInfo& level) {
     }
     if (!_prey) return {};
     const Vec3 velocity = _prey->GetComponent<engine::NavMeshAgent>()->Velocity();
-    return {WayTo(NavMesh::Slide(_prey->Position(), _prey->Position() + velocity * kLeadSeconds)), {}};
+    return {WayTo(NavMesh::Slide(_prey->Position(), _prey->Position() - velocity * kReactionSeconds)), {}};
 }
 
 Intent Tactics::Hide(const flow::GameplayLevelInfo& level, bool hasKey) {
     if (const auto passing = hasKey ? PassDoor(level) : std::nullopt) return *passing;
+    if (_task && _task->IsUsed) TakeABreather();
     if (Time::Now() >= _nextChoice) ChooseErrand(level, hasKey);
 
     const float distance = glm::distance(_position, _goal);
     Intent intent{distance > kWorkingDistance ? WayTo(_goal) : Vec3(0), {}};
     if (_task && distance < kAimingDistance) intent.watch = _task->Position();
     return intent;
+}
+
+void Tactics::TakeABreather() {
+    _prey = nullptr;
+    _task = nullptr;
+    _goal = _position;
+    _nextChoice = Time::Now() + kBreather;
 }
 
 void Tactics::ChooseErrand(const flow::GameplayLevelInfo& level, bool hasKey) {

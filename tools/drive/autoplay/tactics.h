@@ -19,6 +19,7 @@ public:
 private:
     Intent Seek(const flow::GameplayLevelInfo& level);
     Intent Hide(const flow::GameplayLevelInfo& level, bool hasKey);
+    void TakeABreather();
     void ChooseErrand(const flow::GameplayLevelInfo& level, bool hasKey);
     std::optional<Intent> PassDoor(const flow::GameplayLevelInfo& level) const;
     Vec3 WayTo(Vec3 goal) const;
