@@ -10,7 +10,7 @@ namespace keyhole::characters {
 namespace {
 
 // A part that a clip misses, or a model or material that is not there, is a logged error and fails the test.
-TEST(SkinsTest, EverySkinOfTheCatalogueStandsAndMoves) {
+TEST(ShippedSkinsTest, EverySkinOfTheCatalogueStandsAndMoves) {
     test::TestWorld game(app::GameTypes());
     std::set<VictimSkinName> paintJobs;
     for (const auto& category : game.world.GetContent().Load<meta::ShopConfig>("settings/shop").categoriesData) {
