@@ -12,9 +12,9 @@ using meta::ItemCategory;
 
 constexpr ItemCategory kVictim = ItemCategory::Victim;
 
-class SkinsTest : public testing::Test {
+class SkinOwnershipTest : public testing::Test {
 protected:
-    SkinsTest() {
+    SkinOwnershipTest() {
         test.world.GetContent().Put("catalogue.yaml", R"(
 _coins: &coins {unlockShopItemCondition: Currency, unlockPrice: 100}
 categoriesData:
@@ -50,7 +50,7 @@ categoriesData:
     meta::UnlockItemsProgressionStorage progression;
 };
 
-TEST_F(SkinsTest, TheFirstStartSavesBothRecordsAndChangesSurviveARestart) {
+TEST_F(SkinOwnershipTest, TheFirstStartSavesBothRecordsAndChangesSurviveARestart) {
     Start();
     EXPECT_EQ(Owned(), "AD:A");
     EXPECT_EQ(store.Get("Hunter"), R"({"selectedItemName":"Boiler","itemsUnlockedInfo":[],)"
@@ -66,7 +66,7 @@ TEST_F(SkinsTest, TheFirstStartSavesBothRecordsAndChangesSurviveARestart) {
     EXPECT_EQ(Owned(), "ABCDEF:E");
 }
 
-TEST_F(SkinsTest, ASavedRecordIsBroughtInStepWithTheCatalogue) {
+TEST_F(SkinOwnershipTest, ASavedRecordIsBroughtInStepWithTheCatalogue) {
     const std::pair<const char*, const char*> cases[] = {
         // Reordered, with a skin that has gone and was selected.
         {R"({"selectedItemName":"Gone","itemsUnlockData":[{"name":"F","unlockItemState":2},
@@ -96,7 +96,7 @@ TEST_F(SkinsTest, ASavedRecordIsBroughtInStepWithTheCatalogue) {
     }
 }
 
-TEST_F(SkinsTest, AnUnknownNameIsLoggedAndChangesNothing) {
+TEST_F(SkinOwnershipTest, AnUnknownNameIsLoggedAndChangesNothing) {
     Start();
     const std::string before = store.Get("Victim");
     storage->PurchaseItem("Z");
@@ -108,7 +108,7 @@ TEST_F(SkinsTest, AnUnknownNameIsLoggedAndChangesNothing) {
     EXPECT_EQ(store.Get("Victim"), before);
 }
 
-TEST_F(SkinsTest, VictoriesFillTheBarOfOneProgressionSkinAfterAnother) {
+TEST_F(SkinOwnershipTest, VictoriesFillTheBarOfOneProgressionSkinAfterAnother) {
     EXPECT_EQ(progression.GetUnlockLevel(kVictim, "E"), 8);
     EXPECT_FALSE(progression.HasItemToUnlock(ItemCategory::Hunter, 0, true));
 

@@ -48,13 +48,13 @@ void DailyRewards::Initialize() {
     Log::Info("Session {}", session);
     if (session < 2) return;
     _menuPanel->SetOpenDailyRewardsClickHandler([this] { OpenPanel(); });
-    if (HasReward()) OpenPanel();
+    _opensByItself = HasReward();
 }
 
 void DailyRewards::RefreshAvailability() {
-    // A window that opened by itself at start-up shows the calendar as it was saved.
     if (_calendar->UpdateClaimAvailability() && _view) LoadView();
     UpdateButtonIndicator();
+    if (std::exchange(_opensByItself, false)) OpenPanel();
 }
 
 void DailyRewards::OpenPanel() {

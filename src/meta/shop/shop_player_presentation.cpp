@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "engine/platform/input.h"
+#include "engine/render/cameras/virtual_camera.h"
 #include "engine/render/particles/particle_system.h"
 #include "engine/widgets/label.h"
 #include "meta/skins/shop_config.h"
@@ -30,6 +32,9 @@ void ShopPlayerPresentation::Fields(engine::FieldVisitor& field) {
     field.Required("presentationPoint", presentationPoint);
     field.Required("purchaseEffect", purchaseEffect);
     field.Required("nameText", nameText);
+    field.Required("eye", eye);
+    field("viewWidth", viewWidth);
+    field("viewHeight", viewHeight);
 }
 
 void ShopPlayerPresentation::Show(const ShopItemData& skin) {
@@ -46,6 +51,12 @@ void ShopPlayerPresentation::Show(const ShopItemData& skin) {
 void ShopPlayerPresentation::PlayPurchaseEffect() {
     purchaseEffect->SetActive(true);
     purchaseEffect->Restart();
+}
+
+void ShopPlayerPresentation::OnFrame() {
+    const Vec2 screen = engine::ScreenSize();
+    const float height = std::max(viewHeight, viewWidth * screen.y / screen.x);
+    eye->fieldOfView = 2 * std::atan(height / 2) * engine::kRadToDeg;
 }
 
 }  // namespace keyhole::meta

@@ -5,6 +5,7 @@
 namespace keyhole::engine {
 class Label;
 class ParticleSystem;
+class VirtualCamera;
 }  // namespace keyhole::engine
 
 namespace keyhole::meta {
@@ -23,6 +24,13 @@ public:
     Ref<engine::Transform> presentationPoint;
     Ref<engine::ParticleSystem> purchaseEffect;
     Ref<engine::Label> nameText;
+    Ref<engine::VirtualCamera> eye;
+    float viewWidth = 1;  ///< The least that the eye shows across, at a distance of 1.
+    float viewHeight = 0.5f;
+
+private:
+    /// Keeps the stage beside the cards on a narrow screen.
+    void OnFrame() override;
 };
 
 }  // namespace keyhole::meta
