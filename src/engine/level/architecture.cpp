@@ -136,7 +136,7 @@ void Architecture::AddWall(Vec2i at, Vec2i side, Batches& batches) {
     const auto mesh = [&](Material* material) -> MeshData& {
         return batches.For(isInner ? InnerCopy(material) : material);
     };
-    if (cell.kind != Kind::Floor) return edge.AddSheet(mesh(nullptr), style.trim, 0, cell.height);
+    if (!cell.IsOpen()) return edge.AddSheet(mesh(nullptr), style.trim, 0, cell.height);
 
     const float dado = std::max(style.dadoHeight, kSkirtingHeight);
     edge.AddSheet(mesh(style.dado.material), style.dado.color, kSkirtingHeight, dado);
@@ -144,7 +144,7 @@ void Architecture::AddWall(Vec2i at, Vec2i side, Batches& batches) {
     MeshData& trim = mesh(nullptr);
     edge.AddMoulding(trim, style.trim, 0, {{0.06f, 0}, {0.06f, kSkirtingHeight - 0.04f}, {0, kSkirtingHeight}});
     if (dado > kSkirtingHeight) edge.AddMoulding(trim, style.trim, dado, {{0, -0.07f}, {0.05f, 0.01f}, {0, 0.05f}});
-    edge.AddCornice(trim, style.trim, cell.height);
+    if (cell.kind == Kind::Floor) edge.AddCornice(trim, style.trim, cell.height);
 }
 
 void Architecture::AddLintel(Vec2i at, Vec2i side, Batches& batches) const {

@@ -15,7 +15,7 @@ constexpr float kClearance = 0.2f;
 constexpr float kBounce = 0.24f;
 /// Holds bright places back, so that their colours do not burn out.
 constexpr float kCompression = 0.6f;
-constexpr float kExposure = 1.4f;
+constexpr float kExposure = 1.55f;
 /// Lamps throw this share of their light upward.
 constexpr float kUplight = 0.45f;
 constexpr int kBlurPasses = 2;
@@ -111,7 +111,7 @@ float LightBaker::Strength(const Reach& reach, Vec3 position) const {
     const float overShadow =
         fromLamp.y - texel.y * std::max(glm::length(FromAbove(fromLamp)), 1.0f * (texel.y < kOpenSlope + 1));
     const float shade = kFurnitureShadow * Clamp01(0.3f - overShadow / kPenumbra);
-    const float falloff = (1 - farness) * (1 - farness) / (0.55f + 2 * farness);
+    const float falloff = (1 - farness) * (1 - farness) / (0.34f + 1.9f * farness);
     return falloff * Lerp(1.0f, kUplight, fromLamp.y + 0.5f) * texel.x * (1 - shade);
 }
 
