@@ -16,6 +16,7 @@ const engine::TypeRegistry& GameTypes() {
         AddMechanicsTypes(types);
         AddEffectsTypes(types);
         AddMetaTypes(types);
+        AddKitTypes(types);
         AddScreensTypes(types);
         AddRoundScreenTypes(types);
         return types;

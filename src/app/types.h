@@ -15,6 +15,7 @@ void AddRepairTypes(engine::TypeRegistry& types);
 void AddMechanicsTypes(engine::TypeRegistry& types);
 void AddEffectsTypes(engine::TypeRegistry& types);
 void AddMetaTypes(engine::TypeRegistry& types);
+void AddKitTypes(engine::TypeRegistry& types);
 void AddScreensTypes(engine::TypeRegistry& types);
 void AddRoundScreenTypes(engine::TypeRegistry& types);
 
