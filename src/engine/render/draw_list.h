@@ -21,6 +21,7 @@ struct SurfaceItem {
     Lighting lighting;
     float distance = 0;
     bool foreground = false;
+    int coarseness = 0;
 
     bool IsSeeThrough() const { return material->blend != Blend::Solid || color.a < 1; }
 };
@@ -41,6 +42,7 @@ struct OutlineItem {
     const Outline* outline;
     const Mesh* mesh;
     const Mat4* transform;
+    int coarseness;
 };
 
 struct CustomItem {
@@ -66,7 +68,8 @@ public:
     const Environment& environment;
     const float time;
     SightLines sight;
-    float floor = 0;  ///< The height at which shadows fall.
+    float smallestDetail = 0;  ///< In pixels: what is finer may be left out of things that move.
+    float floor = 0;           ///< The height at which shadows fall.
 
     std::vector<SurfaceItem> surfaces;
     std::vector<QuadItem> shadows;

@@ -6,7 +6,7 @@
 #include "engine/platform/log.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/passes/post_pass.h"
-#include "engine/render/passes/scene_painter.h"
+#include "engine/render/passes/warm_up.h"
 #include "engine/render/picture_studio.h"
 #include "engine/render/stopwatch.h"
 #include "engine/scene/world.h"
@@ -16,6 +16,8 @@ namespace keyhole::engine {
 namespace {
 
 constexpr double kPictureMilliseconds = 5;
+/// Triangles of a few pixels cost the processor as much as large ones.
+constexpr float kSoftwareDetail = 3;
 constexpr Color kEmptyScreen = Color::FromHex(0x1B2038);
 
 /// A target that follows the screen's size.
@@ -62,7 +64,6 @@ Graphics::~Graphics() = default;
 
 Graphics::Device& Graphics::GetDevice() {
     if (!_device) _device = std::make_unique<Device>(_world.GetContent());
-    if (std::exchange(_warmUpDue, false)) _device->painter.WarmUp();
     return *_device;
 }
 
@@ -76,8 +77,14 @@ Environment* Graphics::EnvironmentAt(Vec3 eye) const {
 }
 
 void Graphics::Draw() {
+    Device& device = GetDevice();
+    if (_warmUpStep) {
+        const Vec2i size = GetInput().ScreenSize();
+        device.isSoftware ? gl::Target::BindWindow(size) : device.samples.Get().Bind();
+        if (!WarmUp(device.painter, {Vec3(0), Quat(), Lens(), size}, (*_warmUpStep)++)) _warmUpStep.reset();
+    }
     _studio->Work(*this, kPictureMilliseconds);
-    DrawFrame(false, !GetDevice().isSoftware);
+    DrawFrame(false, !device.isSoftware);
 }
 
 Bitmap Graphics::Capture() {
@@ -138,14 +145,14 @@ void Graphics::DrawFrame(bool offScreen, bool smooth) {
     } else if (smooth || PostPass::NeedsCopy(profile)) {
         const gl::Target& scene = device.scene.Get();
         (smooth ? device.samples.Get() : scene).Bind();
-        PaintWorld(*camera);
+        PaintWorld(*camera, smooth);
         if (smooth) device.samples.Get().CopyTo(&scene);
         bindOutput();
         gl::ClearStencil();
         device.post.Copy(scene.Colors(), profile);
     } else {
         bindOutput();
-        PaintWorld(*camera);
+        PaintWorld(*camera, smooth);
     }
     gl::SetBlending(gl::Blending::Premultiplied);
     device.post.DrawVignette(profile);
@@ -157,17 +164,20 @@ void Graphics::DrawFrame(bool offScreen, bool smooth) {
     _lastFrame = {counters.drawCalls, counters.triangles};
 }
 
-void Graphics::PaintWorld(const Camera& camera) {
+void Graphics::PaintWorld(const Camera& camera, bool smooth) {
     const View view = camera.GetView();
     const Environment studio;
     const Environment* environment = EnvironmentAt(view.position);
     DrawList list(view, environment ? *environment : studio, Time::Now());
+    if (!smooth) list.smallestDetail = kSoftwareDetail;
     if (environment) list.floor = environment->GetTransform().Position().y;
     for (Drawable* drawable : _drawables) drawable->Prepare(list);
     for (Drawable* drawable : _drawables) drawable->Submit(list);
     GetDevice().painter.Paint(list, list.environment.background.value_or(camera.background).WithAlpha(1));
 }
 
-Graphics& GetGraphics() { return GetWorld().Use<Graphics>(); }
+Graphics& GetGraphics() {
+    return GetWorld().Use<Graphics>();
+}
 
 }  // namespace keyhole::engine

@@ -42,8 +42,8 @@ public:
     double TimeFullScreenQuad();
     const FrameStatistics& LastFrame() const { return _lastFrame; }
 
-    /// Has the next drawn frame compile every shader, rather than each when it is first needed.
-    void WarmUpShaders() { _warmUpDue = true; }
+    /// Has the window's next frames prepare every shader, one a frame, rather than each when it is first needed.
+    void WarmUpShaders() { _warmUpStep = 0; }
     /// The one that a view from there would use, or none.
     Environment* EnvironmentAt(Vec3 eye) const;
 
@@ -63,7 +63,7 @@ private:
 
     Device& GetDevice();
     void DrawFrame(bool offScreen, bool smooth);
-    void PaintWorld(const Camera& camera);
+    void PaintWorld(const Camera& camera, bool smooth);
 
     World& _world;
     std::vector<Drawable*> _drawables;
@@ -72,7 +72,7 @@ private:
     std::unique_ptr<PictureStudio> _studio;
     std::unique_ptr<Device> _device;
     FrameStatistics _lastFrame;
-    bool _warmUpDue = false;
+    std::optional<int> _warmUpStep;
 };
 
 /// The running world's.

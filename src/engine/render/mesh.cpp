@@ -1,25 +1,19 @@
 #include "engine/render/mesh.h"
 
-#include <unordered_map>
-
 #include "engine/render/gl/gl.h"
+#include "engine/render/mesh_merging.h"
 
 namespace keyhole::engine {
 
 namespace {
 
-constexpr float kWeldsPerUnit = 1000;
+/// The size of the cells in which each form merges vertices.
+constexpr std::array kCellSizes{0.001f, 0.03f, 0.05f, 0.085f};
 
 std::shared_ptr<gl::Geometry> Upload(const MeshData& data) {
     auto geometry = std::make_shared<gl::Geometry>(std::initializer_list<int>{3, 3, 2, 4});
     if (!data.indices.empty()) geometry->Upload(data.vertices, data.indices);
     return geometry;
-}
-
-std::uint64_t WeldKey(Vec3 position) {
-    std::uint64_t key = 0;
-    for (int axis = 0; axis < 3; ++axis) key = key << 21 | (std::lround(position[axis] * kWeldsPerUnit) & 0x1FFFFF);
-    return key;
 }
 
 }  // namespace
@@ -32,37 +26,40 @@ void Mesh::Measure() const {
     _bounds.push_back(whole);
 }
 
-const Bounds& Mesh::GetBounds() const { return PartBounds(parts.size()); }
+const Bounds& Mesh::GetBounds() const {
+    return PartBounds(parts.size());
+}
 
 const Bounds& Mesh::PartBounds(std::size_t part) const {
     Measure();
     return _bounds[part];
 }
 
-const gl::Geometry& Mesh::PartGeometry(std::size_t part) const {
-    _geometry.resize(parts.size());
-    if (!_geometry[part]) _geometry[part] = Upload(parts[part].data);
-    return *_geometry[part];
+int Mesh::CoarsenessFor(float detail) {
+    return std::max(0, static_cast<int>(std::ranges::upper_bound(kCellSizes, detail) - kCellSizes.begin()) - 1);
 }
 
-const gl::Geometry& Mesh::Hull() const {
-    if (_hull) return *_hull;
-    MeshData hull;
-    std::unordered_map<std::uint64_t, std::uint32_t> welded;
+std::shared_ptr<gl::Geometry>& Mesh::Uploaded(std::size_t part, int coarseness) const {
+    _geometry.resize((parts.size() + 1) * kCellSizes.size());
+    return _geometry[part * kCellSizes.size() + coarseness];
+}
+
+const gl::Geometry& Mesh::PartGeometry(std::size_t part, int coarseness) const {
+    std::shared_ptr<gl::Geometry>& geometry = Uploaded(part, coarseness);
+    const MeshData& data = parts[part].data;
+    if (!geometry) geometry = coarseness > 0 ? Upload(Coarsened(data, kCellSizes[coarseness])) : Upload(data);
+    return *geometry;
+}
+
+const gl::Geometry& Mesh::Hull(int coarseness) const {
+    std::shared_ptr<gl::Geometry>& geometry = Uploaded(parts.size(), coarseness);
+    if (geometry) return *geometry;
+    MeshData whole;
     for (const MeshPart& part : parts) {
-        if (part.material && part.material->blend != Blend::Solid) continue;
-        std::vector<std::uint32_t> places;
-        for (const Vertex& vertex : part.data.vertices) {
-            const auto [found, isNew] = welded.try_emplace(WeldKey(vertex.position), hull.vertices.size());
-            if (isNew) hull.Add({vertex.position, Vec3(0)});
-            hull.vertices[found->second].normal += vertex.normal;
-            places.push_back(found->second);
-        }
-        for (const std::uint32_t index : part.data.indices) hull.indices.push_back(places[index]);
+        if (!part.material || part.material->blend == Blend::Solid) whole.Append(part.data);
     }
-    for (Vertex& vertex : hull.vertices) vertex.normal = Normalized(vertex.normal);
-    _hull = Upload(hull);
-    return *_hull;
+    geometry = Upload(Welded(whole, kCellSizes[coarseness]));
+    return *geometry;
 }
 
 }  // namespace keyhole::engine

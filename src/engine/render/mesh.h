@@ -25,19 +25,22 @@ public:
     const Bounds& GetBounds() const;
     const Bounds& PartBounds(std::size_t part) const;
 
+    /// The coarsest form whose details stay within that size, in the mesh's space; 0 is the mesh as it is.
+    static int CoarsenessFor(float detail);
+
     /// These upload on first use, so they need a GL context.
-    const gl::Geometry& PartGeometry(std::size_t part) const;
+    const gl::Geometry& PartGeometry(std::size_t part, int coarseness = 0) const;
     /// All parts as one, with equal normals wherever vertices meet, so that it can swell without tearing.
-    const gl::Geometry& Hull() const;
+    const gl::Geometry& Hull(int coarseness = 0) const;
 
     std::vector<MeshPart> parts;
 
 private:
     void Measure() const;
+    std::shared_ptr<gl::Geometry>& Uploaded(std::size_t part, int coarseness) const;
 
-    mutable std::vector<Bounds> _bounds;  ///< Each part's, then the whole's.
-    mutable std::vector<std::shared_ptr<gl::Geometry>> _geometry;
-    mutable std::shared_ptr<gl::Geometry> _hull;
+    mutable std::vector<Bounds> _bounds;                           ///< Each part's, then the whole's.
+    mutable std::vector<std::shared_ptr<gl::Geometry>> _geometry;  ///< Each part's forms, then the hull's.
 };
 
 }  // namespace keyhole::engine

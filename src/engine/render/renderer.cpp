@@ -26,7 +26,9 @@ Bounds Renderer::GetBounds() const {
     return Transformed(mesh ? mesh->GetBounds() : Bounds(), Placement(nullptr));
 }
 
-int Renderer::SlotCount() const { return GetMesh() ? static_cast<int>(GetMesh()->parts.size()) : 0; }
+int Renderer::SlotCount() const {
+    return GetMesh() ? static_cast<int>(GetMesh()->parts.size()) : 0;
+}
 
 int Renderer::FindSlot(std::string_view name) const {
     for (int slot = 0; slot < SlotCount(); ++slot) {
@@ -78,8 +80,12 @@ void Renderer::SetColor(Color color, int slot) {
     if (slot >= 0) OverrideOf(slot).color = color;
 }
 
-std::optional<Vec4> Renderer::ReadAnimated(AnimatedProperty property) const { return ReadTint(tint, property); }
-void Renderer::WriteAnimated(AnimatedProperty property, Vec4 value) { WriteTint(tint, property, value); }
+std::optional<Vec4> Renderer::ReadAnimated(AnimatedProperty property) const {
+    return ReadTint(tint, property);
+}
+void Renderer::WriteAnimated(AnimatedProperty property, Vec4 value) {
+    WriteTint(tint, property, value);
+}
 
 void Renderer::Submit(DrawList& list) {
     const Mesh* mesh = GetMesh();
@@ -89,18 +95,21 @@ void Renderer::Submit(DrawList& list) {
     if (!list.view.MaySee(bounds)) return;
 
     const DrawStyle style(GetObject());
-    if (style.outline && !style.foreground) list.outlines.push_back({style.outline, mesh, &placement});
+    const float distance = list.DistanceTo(bounds);
+    const float pixel = distance * list.view.halfExtent.y * 2 / list.view.size.y;
+    const int coarseness =
+        Mesh::CoarsenessFor(list.smallestDetail * pixel / std::max(glm::length(placement[1]), 1e-4f));
+    if (style.outline && !style.foreground) list.outlines.push_back({style.outline, mesh, &placement, coarseness});
     if (!style.foreground && !list.sight.MaySee(bounds)) return;
 
     // Hands reach into walls, where there is no light: they take the eye's.
     const Lighting lighting = list.environment.LightAt(style.foreground ? list.view.position : bounds.Center());
-    const float distance = list.DistanceTo(bounds);
     for (int slot = 0; slot < std::ssize(mesh->parts); ++slot) {
         const Material* worn = GetMaterial(slot);
         const Color color = GetColor(slot) * tint;
         if (color.a <= 0) continue;
         list.surfaces.push_back({mesh, static_cast<std::size_t>(slot), worn ? worn : &Material::Plain(), color,
-                                 &placement, lighting, distance, style.foreground});
+                                 &placement, lighting, distance, style.foreground, coarseness});
     }
 }
 

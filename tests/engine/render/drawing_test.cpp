@@ -1,6 +1,7 @@
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
 #include "engine/render/environment.h"
+#include "engine/render/gl/gl.h"
 #include "engine/render/graphics.h"
 #include "engine/render/highlights.h"
 #include "engine/render/picture.h"
@@ -176,6 +177,20 @@ TEST_F(Drawing, HalosParticlesAndShadowsShow) {
     EXPECT_LT(At({0.5f, 0.25f}).b, 0.3f);
 }
 
+TEST_F(Drawing, TheWindowsFramesWarmUpEveryShaderAndFarThingsLoseOnlyDetail) {
+    test.Load("- {name: Ball, position: [0, 0, 0.5], ModelRenderer: {model: {parts: ball .15 sides=32}}}");
+    GetGraphics().WarmUpShaders();
+    for (int frame = 0; frame < 20; ++frame) GetGraphics().Draw();
+    const int near = GetGraphics().LastFrame().triangles;
+    test.Get("Ball").GetTransform().SetPosition({0, 0, 8});
+    GetGraphics().Draw();
+
+    EXPECT_GT(GetGraphics().LastFrame().triangles, 20);
+    if (gl::IsSoftware()) {
+        EXPECT_LT(GetGraphics().LastFrame().triangles, near / 2);
+    }
+}
+
 TEST_F(Drawing, APictureIsMadeOnRequestFittedAndOnAClearGround) {
     test.world.GetContent().Put("pictures/test.yaml", R"(
 ball: {size: 64, object: {position: [30, 0, 0], ModelRenderer: {model: {parts: ball 5 FF0000 glow}}}}
@@ -186,7 +201,6 @@ broken: {scene: nowhere}
     const int objects = Object::Count();
     EXPECT_EQ(broken.Get(), nullptr);
     EXPECT_EQ(picture.Get(), nullptr);
-    GetGraphics().WarmUpShaders();
 
     EXPECT_TRUE(IsNear(At(), kBlack));
 

@@ -69,13 +69,17 @@ Vec3 VirtualCamera::ClearOffset(Vec3 pivot, Vec3 offset) const {
         const Vec3 direction =
             Euler(0, (swing + 1) / 2 * (swing % 2 ? kSwingDegrees : -kSwingDegrees), 0) * offset / wanted;
         float room = wanted;
-        // Also to each side, so that no wall fills half the picture, and low down, where furniture stands.
-        const Vec3 side = glm::cross(kUp, direction) * kClearance;
-        for (const Vec3& beside : {Vec3(0), side, -side, kUp * followOffset.y * -0.5f}) {
+        const auto limit = [&](Vec3 from, Vec3 to) {
+            const float length = glm::distance(from, to);
             const auto hit =
-                Physics::Raycast({pivot + beside, direction}, wanted + kClearance, avoid, TriggerInteraction::Ignore);
-            if (hit) room = std::min(room, hit->distance - kClearance);
-        }
+                Physics::Raycast({from, Normalized(to - from)}, length + kClearance, avoid, TriggerInteraction::Ignore);
+            if (hit) room = std::min(room, (hit->distance - kClearance) / length * wanted);
+        };
+        // Also to each side, so that no wall fills half the picture.
+        const Vec3 side = glm::cross(kUp, direction) * kClearance;
+        const Vec3 eye = pivot + direction * wanted;
+        for (const Vec3& beside : {Vec3(0), side, -side}) limit(pivot + beside, eye + beside * 2.0f);
+        if (lookAt) limit(lookAt->Position() + kUp * kClearance, eye);
         if (room >= wanted) return direction * wanted;
         if (room > glm::length(best)) best = direction * room;
     }

@@ -41,7 +41,9 @@ void ScenePainter::Paint(DrawList& list, Color background) {
         return std::pair(TurnOf(item), item.IsSeeThrough() ? -item.distance : item.distance);
     });
     std::ranges::stable_sort(list.custom, std::greater(), &CustomItem::distance);
-    const auto those = [&list](Turn turn) { return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, TurnOf)); };
+    const auto those = [&list](Turn turn) {
+        return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, TurnOf));
+    };
 
     gl::Clear(background);
     gl::SetDepthRange(kForegroundDepth, 1);
@@ -88,7 +90,8 @@ void ScenePainter::DrawSilhouettes(const DrawList& list) {
     for (const Outline* outline : OutlinesIn(list)) {
         if (outline->mode != OutlineMode::OutlineAndSilhouette) continue;
         gl::SetDepth(gl::DepthTest::Farther);
-        gl::SetStencil(gl::StencilTest::NotEqual, kSilhouetteMarks + mark++ % kSilhouetteMarks, gl::StencilWrite::Replace);
+        gl::SetStencil(gl::StencilTest::NotEqual, kSilhouetteMarks + mark++ % kSilhouetteMarks,
+                       gl::StencilWrite::Replace);
         DrawHulls(list, *outline, 0, kSilhouetteOpacity);
     }
     gl::SetStencil(gl::StencilTest::Off);
@@ -121,7 +124,7 @@ void ScenePainter::DrawHulls(const DrawList& list, const Outline& outline, float
     for (const OutlineItem& item : list.outlines) {
         if (item.outline != &outline) continue;
         _outline.Set("uClip", list.view.viewProjection * *item.transform);
-        item.mesh->Hull().Draw();
+        item.mesh->Hull(item.coarseness).Draw();
     }
 }
 

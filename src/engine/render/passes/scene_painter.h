@@ -11,7 +11,6 @@ public:
     explicit ScenePainter(Content& content);
 
     void Paint(DrawList& list, Color background);
-    void WarmUp() { _surfaces.WarmUp(); }
 
 private:
     using Surfaces = std::span<const SurfaceItem>;

@@ -4,6 +4,9 @@ namespace keyhole::engine {
 
 namespace {
 
+/// More light than this, as right under a lamp, would wash the colours out.
+constexpr float kBrightest = 1.15f;
+
 void SetMapping(const gl::Program& program, const SurfaceItem& item, float time) {
     const Material& material = *item.material;
     const Bounds& bounds = item.mesh->PartBounds(item.part);
@@ -40,11 +43,13 @@ void SetLighting(const gl::Program& program, const SurfaceItem& item, const View
     const Vec3 toLight = Normalized(Normalized(light.direction) + overShoulder * 0.3f);
     const Color rim = item.material->rim;
     const float brightness = Clamp01(0.35f + glm::dot(light.ambient + light.direct, Vec3(0.25f)));
+    const Vec3 full = light.ambient + light.direct;
+    const float exposure = kBrightest / std::max({full.r, full.g, full.b, kBrightest});
     program.Set("uModel", *item.transform);
     program.Set("uNormals", NormalTransform(*item.transform) * (Mirrors(*item.transform) ? -1.0f : 1.0f));
     program.Set("uEye", view.position);
-    program.Set("uAmbient", light.ambient);
-    program.Set("uDirect", light.direct);
+    program.Set("uAmbient", light.ambient * exposure);
+    program.Set("uDirect", light.direct * exposure);
     program.Set("uToLight", toLight);
     program.Set("uRim", rim.WithAlpha(rim.a * brightness * 2).Rgba());
     program.Set("uGloss", item.material->gloss);
@@ -62,14 +67,6 @@ const gl::Program& SurfacePass::ProgramFor(int features) {
         feature *= 2;
     }
     return program.emplace("surface", _source, defines);
-}
-
-void SurfacePass::WarmUp() {
-    for (int features = 0; features < kCombinations; ++features) {
-        const bool needsPattern = features & (kWrap | kGlow);
-        const bool isPossible = (!needsPattern || features & kTextured) && (!(features & kWrap) || features & kLit);
-        if (isPossible) ProgramFor(features);
-    }
 }
 
 void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
@@ -99,7 +96,7 @@ void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
 
     const bool mirrored = item.transform && Mirrors(*item.transform);
     gl::SetCulling(material.doubleSided ? gl::Culling::Off : mirrored ? gl::Culling::Front : gl::Culling::Back);
-    item.mesh->PartGeometry(item.part).Draw();
+    item.mesh->PartGeometry(item.part, item.coarseness).Draw();
 }
 
 }  // namespace keyhole::engine

@@ -14,7 +14,6 @@ public:
 
     /// Sets the culling; blending and depth are the caller's.
     void Draw(const DrawList& list, const SurfaceItem& item);
-    void WarmUp();
 
 private:
     enum Feature { kLit = 1, kTextured = 2, kWrap = 4, kGlow = 8, kBlended = 16, kCombinations = 32 };

@@ -1,11 +1,15 @@
 #include "engine/render/patterns/pattern.h"
 
+#include <thread>
+
 #include "engine/content/content.h"
 #include "engine/render/patterns/brush.h"
 
 namespace keyhole::engine {
 
 namespace {
+
+constexpr int kBands = 4;
 
 void ReadColors(const Node& node, Reader& reader, std::vector<Color>& colors) {
     if (node.IsList()) {
@@ -60,8 +64,7 @@ Bitmap PaintPattern(std::span<const PatternLayer> layers, int size, Color ground
     const bool keepsGlow = ground.a >= 1 && HasGlow(layers);
 
     Bitmap bitmap{Vec2i(size), std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
-    auto out = bitmap.pixels.begin();
-    for (int pixel = 0; pixel < size * size; ++pixel) {
+    const auto paint = [&](int pixel) {
         const Vec2 place = (Vec2(pixel % size, pixel / size) + 0.5f) / static_cast<float>(size);
         Vec4 color(ground.Rgb() * ground.a, ground.a);
         float glow = 0;
@@ -71,9 +74,18 @@ Bitmap PaintPattern(std::span<const PatternLayer> layers, int size, Color ground
             glow = glm::mix(glow, layers[i].glow, coat.a);
         }
         if (keepsGlow) color.a = 1 - glow;
-        for (int channel = 0; channel < 4; ++channel)
-            *out++ = static_cast<std::uint8_t>(Clamp01(color[channel]) * 255 + 0.5f);
+        for (int channel = 0; channel < 4; ++channel) {
+            bitmap.pixels[pixel * 4 + channel] = static_cast<std::uint8_t>(Clamp01(color[channel]) * 255 + 0.5f);
+        }
+    };
+    // A pattern is painted when it is first seen, perhaps in the middle of a round, so several threads share the work.
+    std::vector<std::jthread> painters;
+    for (int band = 0; band < kBands; ++band) {
+        painters.emplace_back([&paint, band, pixels = size * size] {
+            for (int pixel = pixels * band / kBands; pixel < pixels * (band + 1) / kBands; ++pixel) paint(pixel);
+        });
     }
+    painters.clear();
     return bitmap;
 }
 

@@ -1,0 +1,67 @@
+#include "engine/render/mesh_merging.h"
+
+#include <unordered_map>
+
+namespace keyhole::engine {
+
+namespace {
+
+/// The means of the vertices that share a cell, and for each vertex the index of its mean.
+struct Clusters {
+    Clusters(const MeshData& mesh, float cellSize, bool byColor) {
+        std::unordered_map<std::uint64_t, std::uint32_t> cells;
+        std::vector<float> counts;
+        for (const Vertex& vertex : mesh.vertices) {
+            std::uint64_t key = 0;
+            for (int axis = 0; axis < 3; ++axis) {
+                key = key << 16 | (std::lround(vertex.position[axis] / cellSize) & 0xFFFF);
+                key = key << 2 | (byColor ? std::lround(Clamp01(vertex.color[axis]) * 3) : 0);
+            }
+            const auto [found, isNew] = cells.try_emplace(key, means.size());
+            if (isNew) means.push_back({Vec3(0), Vec3(0)}), counts.push_back(0);
+            Vertex& mean = means[found->second];
+            mean.position = glm::mix(mean.position, vertex.position, 1 / ++counts[found->second]);
+            mean.normal += vertex.normal;
+            meanOf.push_back(found->second);
+        }
+    }
+
+    /// The indices of the triangles whose corners lie in three cells.
+    std::vector<std::uint32_t> Surviving(const std::vector<std::uint32_t>& indices) const {
+        std::vector<std::uint32_t> kept;
+        for (auto corner = indices.begin(); corner != indices.end(); corner += 3) {
+            const std::uint32_t a = meanOf[corner[0]], b = meanOf[corner[1]], c = meanOf[corner[2]];
+            if (a != b && b != c && c != a) kept.insert(kept.end(), corner, corner + 3);
+        }
+        return kept;
+    }
+
+    std::vector<Vertex> means;
+    std::vector<std::uint32_t> meanOf;
+};
+
+}  // namespace
+
+MeshData Welded(const MeshData& mesh, float cellSize) {
+    const Clusters clusters(mesh, cellSize, false);
+    MeshData welded{clusters.means, clusters.Surviving(mesh.indices)};
+    for (Vertex& vertex : welded.vertices) vertex.normal = Normalized(vertex.normal);
+    for (std::uint32_t& index : welded.indices) index = clusters.meanOf[index];
+    return welded;
+}
+
+MeshData Coarsened(const MeshData& mesh, float cellSize) {
+    const Clusters clusters(mesh, cellSize, true);
+    MeshData coarse;
+    std::vector<std::optional<std::uint32_t>> copies(mesh.vertices.size());
+    for (const std::uint32_t index : clusters.Surviving(mesh.indices)) {
+        if (!copies[index]) {
+            copies[index] = coarse.Add(mesh.vertices[index]);
+            coarse.vertices.back().position = clusters.means[clusters.meanOf[index]].position;
+        }
+        coarse.indices.push_back(*copies[index]);
+    }
+    return coarse;
+}
+
+}  // namespace keyhole::engine

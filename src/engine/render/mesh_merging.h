@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/mesh_data.h"
+
+/// Both merge the vertices within each cell of a grid, and drop the triangles that this flattens.
+namespace keyhole::engine {
+
+/// Keeps only the shape: one vertex to a cell, with the mean of its normals.
+MeshData Welded(const MeshData& mesh, float cellSize);
+/// Keeps the look: colours, creases and patterns stay as they are.
+MeshData Coarsened(const MeshData& mesh, float cellSize);
+
+}  // namespace keyhole::engine

@@ -1,0 +1,56 @@
+#include "engine/render/passes/warm_up.h"
+
+#include "engine/render/highlights.h"
+
+namespace keyhole::engine {
+
+namespace {
+
+struct Look {
+    bool lit;
+    bool patterned;
+    float glow;
+    Projection projection;
+};
+
+constexpr Look kLooks[] = {
+    {false, false, 0, Projection::Uv}, {false, true, 0, Projection::Uv},  {false, true, 1, Projection::Uv},
+    {true, false, 0, Projection::Uv},  {true, true, 0, Projection::Uv},   {true, true, 1, Projection::Uv},
+    {true, true, 0, Projection::Wrap}, {true, true, 1, Projection::Wrap},
+};
+constexpr int kLookCount = std::size(kLooks);
+
+}  // namespace
+
+bool WarmUp(ScenePainter& painter, const View& view, int step) {
+    const Look& look = kLooks[step % kLookCount];
+    Material material;
+    material.projection = look.projection;
+    material.resolution = 4;
+    material.doubleSided = true;
+    if (look.patterned) material.pattern.push_back({.glow = look.glow});
+
+    Mesh speck;
+    MeshData& data = speck.parts.emplace_back().data;
+    for (const Vec2& corner : {Vec2(0.5f), Vec2(0.5f, 0.52f), Vec2(0.52f)})
+        data.Add({view.ViewportToWorld({corner, 1})});
+    data.AddTriangle(0, 1, 2);
+
+    const Environment studio;
+    const Mat4 inPlace(1);
+    DrawList list(view, studio, 0);
+    Outline outline;
+    outline.mode = OutlineMode::OutlineAndSilhouette;
+    const bool isLast = step == 2 * kLookCount;
+    if (isLast) {
+        list.outlines.push_back({&outline, &speck, &inPlace, 0});
+        list.quads.push_back({view.position + view.forward, view.right * 0.01f, view.up * 0.01f});
+    } else {
+        list.surfaces.push_back(
+            {&speck, 0, &material, kWhite.WithAlpha(step < kLookCount ? 1 : 0.5f), look.lit ? &inPlace : nullptr});
+    }
+    painter.Paint(list, kBlack);
+    return !isLast;
+}
+
+}  // namespace keyhole::engine
