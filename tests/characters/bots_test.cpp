@@ -80,6 +80,15 @@ TEST(Bots, OneVictimAtATimeVisitsATaskThatIsNotThePlayers) {
     EXPECT_FALSE(yard.RunInto<MoveToRepairVictimState>(first, 0.8f));
 
     task.Disable();
+    ASSERT_TRUE(yard.RunUntil(0.5f, [&task] { return task.isReserved; }));
+    first.StateMachine->Idle();
+    yard.Step();
+    EXPECT_FALSE(task.isReserved);
+
+    first.Movement->Agent->Warp({1, 0, -10.5f});
+    first.SetRotation(engine::Euler(0, 180, 0));
+    first.StateMachine->Activate();
+    ASSERT_TRUE(yard.RunInto<MoveToRepairVictimState>(first, 1));
     second.StateMachine->Activate();
     ASSERT_TRUE(yard.RunInto<RepairVictimState>(first, 3));
     EXPECT_LT(glm::distance(first.Position(), task.BotPosition()), 0.5f);

@@ -1,6 +1,7 @@
 #include "characters/bots/states/enemy_state.h"
 
 #include "characters/bots/enemy_parts.h"
+#include "mechanics/repair/repair_item.h"
 
 namespace keyhole::characters {
 
@@ -9,6 +10,10 @@ void EnemyState::Initialize(core::AnimStateMachine& machine) {
     Controller = machine.GetComponent<Enemy>();
     ChangeStateConditions = {};
     AddConditions();
+}
+
+void EnemyState::ReserveTask(bool reserved) const {
+    if (Controller->targetRepairItem) Controller->targetRepairItem->isReserved = reserved;
 }
 
 bool RoamingEnemyState::IsTimeToChangeDirection() {

@@ -15,6 +15,8 @@ protected:
     virtual void AddConditions() {}
     bool TryChangeState() { return ChangeStateConditions.TryChangeState(); }
     void ResetAllConditions() { ChangeStateConditions.ResetAll(); }
+    /// Of the task that the bot has chosen, if any.
+    void ReserveTask(bool reserved) const;
 
     Ref<Enemy> Controller;
     ConditionList ChangeStateConditions;

@@ -15,10 +15,6 @@ constexpr float kTurnSeconds = 0.5f;
 constexpr float kWorkSeconds = 2;
 constexpr float kChanceToLookAround = 0.3f;
 
-void Reserve(const Enemy& bot, bool reserved) {
-    if (bot.targetRepairItem) bot.targetRepairItem->isReserved = reserved;
-}
-
 }  // namespace
 
 void MoveToRepairVictimState::AddConditions() {
@@ -27,6 +23,7 @@ void MoveToRepairVictimState::AddConditions() {
 
 void MoveToRepairVictimState::OnStateEnter() {
     EnemyState::OnStateEnter();
+    ReserveTask(true);
     ResetAllConditions();
     Controller->Animator->StartRunWithRandomOffset();
     Controller->Movement->SetTargetPosition(Controller->targetRepairItem->BotPosition());
@@ -39,12 +36,12 @@ void MoveToRepairVictimState::OnStateUpdate() {
 
 void MoveToRepairVictimState::OnStateExit() {
     EnemyState::OnStateExit();
-    Reserve(*Controller, false);
+    ReserveTask(false);
 }
 
 void RepairVictimState::OnStateEnter() {
     EnemyState::OnStateEnter();
-    Reserve(*Controller, true);
+    ReserveTask(true);
     // Or the agent would turn it back to its path whenever someone jostles it.
     Controller->Movement->StopMove();
     Controller->Animator->Repair();
@@ -67,7 +64,7 @@ void RepairVictimState::OnStateEnter() {
 }
 
 void RepairVictimState::OnStateExit() {
-    Reserve(*Controller, false);
+    ReserveTask(false);
     _sequence.Kill();
 }
 

@@ -28,6 +28,7 @@ void WanderingVictimEnemyState::OnStateEnter() {
     EnemyState::OnStateEnter();
     ForgetDirection();
     CanLookAround = false;
+    Controller->targetRepairItem = nullptr;
     ResetAllConditions();
     TryChangeMoveDirection();
     Controller->Animator->StartRunWithRandomOffset();

@@ -10,6 +10,8 @@ public:
     void Initialize(core::AnimStateMachine& machine) override;
     void OnStateEnter() override;
     void OnStateUpdate() override;
+    /// A bot that is frozen or caught just as it chooses a task does not keep the others from it.
+    void OnStateExit() override { ReserveTask(false); }
     void TryChangeMoveDirection();
     void ResetTimeToRunToHunter();
 
