@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "play/playing.h"
 
 namespace keyhole::test {
@@ -44,6 +45,14 @@ TEST_F(Tutorials, AFreshInstallPlaysThroughToTheLobbyAndOnIntoARound) {
 
     Restart();
     AwaitLobby();
+}
+
+TEST_F(Tutorials, TheBootScreenStaysForTwoSeconds) {
+    Install();
+    Game().Wait(1.9f);
+    EXPECT_TRUE(Look().controls.empty());
+    Game().Wait(0.3f);
+    EXPECT_FALSE(Game().GetWorld().GetScenes().Find("LoadGame"));
 }
 
 TEST_F(Tutorials, EachStepWaitsForItsInputAndTheKeysDoForTheStick) {
