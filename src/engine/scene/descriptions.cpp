@@ -48,6 +48,10 @@ const Node& Descriptions::NameNode(std::string_view name) {
     return *node;
 }
 
+void Descriptions::NoteUse(const Node& description) {
+    if (std::ranges::find(_uses, &description) == _uses.end()) _uses.push_back(&description);
+}
+
 Object& Descriptions::Prototype(const Node& description) {
     std::unique_ptr<Scene>& holder = _prototypes[&Flat(description)];
     if (!holder) {

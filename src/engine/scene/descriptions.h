@@ -19,6 +19,9 @@ public:
     const Node& TemplateNamed(const Node& name);
     /// A node that holds this name and lasts.
     const Node& NameNode(std::string_view name);
+    /// Notes a description that a field holds for later, and gives all so far: they are not built until they are used.
+    void NoteUse(const Node& description);
+    const std::vector<const Node*>& Uses() const { return _uses; }
     /// The description's one inert object.
     Object& Prototype(const Node& description);
     void ClearPrototypes() { _prototypes.clear(); }
@@ -29,6 +32,7 @@ private:
     void Apply(Node& target, Node changes, int depth);
 
     Content& _content;
+    std::vector<const Node*> _uses;
     std::map<const Node*, const Node*> _flat;
     std::map<const Node*, const Node*> _plainTemplates;
     std::map<std::string, const Node*, std::less<>> _names;

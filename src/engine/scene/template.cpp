@@ -10,7 +10,9 @@ namespace keyhole::engine {
 
 namespace {
 
-Descriptions& GetDescriptions() { return GetWorld().Use<Descriptions>(); }
+Descriptions& GetDescriptions() {
+    return GetWorld().Use<Descriptions>();
+}
 
 const Node& Present(const Node* description) {
     if (!description) ThrowNone("template");
@@ -29,20 +31,26 @@ void TemplateBase::Load(const Node& use) {
     _description = use.IsNull() ? nullptr : &use;
     // Only the name is checked now: a catalogue names far more templates than one run uses.
     if (use.IsScalar()) GetDescriptions().TemplateNamed(use);
+    if (_description) GetDescriptions().NoteUse(use);
 }
 
-void TemplateBase::Load(std::string_view name) { Load(GetDescriptions().NameNode(name)); }
+void TemplateBase::Load(std::string_view name) {
+    Load(GetDescriptions().NameNode(name));
+}
 
 void TemplateBase::Expect(bool found, std::string_view type) const {
     if (!found) _description->Fail(fmt::format("the template \"{}\" has no {}", GetName(), type));
 }
 
-Object& TemplateBase::Prototype() const { return GetDescriptions().Prototype(Present(_description)); }
+Object& TemplateBase::Prototype() const {
+    return GetDescriptions().Prototype(Present(_description));
+}
 
 Object& TemplateBase::Make(Transform* parent, const Pose* pose) const {
     World& world = GetWorld();
     Assembler assembler(world.GetContent());
-    Object& object = assembler.Build(Present(_description), parent ? parent->GetObject() : world.GetScenes().Permanent().Root());
+    Object& object =
+        assembler.Build(Present(_description), parent ? parent->GetObject() : world.GetScenes().Permanent().Root());
     if (pose) object.GetTransform().SetPositionAndRotation(pose->position, pose->rotation);
     assembler.Link();
     assembler.Finish();

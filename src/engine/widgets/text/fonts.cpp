@@ -82,6 +82,7 @@ struct Fonts::Faces {
                 return {faces[i]->glyph, kFonts[i].thickening};
             }
         }
+        Log::Warning("No font has the character U+{:04X}", static_cast<unsigned>(code));
         return code == U'?' ? Loaded() : Load(U'?');
     }
 
