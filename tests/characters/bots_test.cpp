@@ -165,10 +165,10 @@ TEST(Bots, AFrozenHunterCatchesNobodyAndThawsIntoItsOwnSkin) {
     EXPECT_EQ(part.Materials(), skin);
 }
 
-TEST(Bots, TheCatchWaitsForSomeoneInvisibleToShow) {
+TEST(Bots, TheCatchWaitsForSomeoneInvisibleToShowEvenBehindItsBack) {
     BotYard yard;
     Enemy& hunter = yard.AddHunter({0, 0, 0});
-    Enemy& victim = yard.AddVictim({0, 0, 1.2f});
+    Enemy& victim = yard.AddVictim({0, 0, -1.15f});
     victim.SetInvisible(true);
     hunter.Attack->Activate();
     yard.Run(2);

@@ -35,7 +35,7 @@ TEST_P(AChapter, CanBeWonOnBothSides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TestPlayer, AChapter, testing::Range(0, 1));
+INSTANTIATE_TEST_SUITE_P(TestPlayer, AChapter, testing::Range(0, 6));
 
 TEST(TestPlayer, WinsMostRoundsOfTheFirstChapterButNoneByStandingStill) {
     int wins = 0;

@@ -12,6 +12,7 @@ struct Options {
     std::vector<int> levels;
     int seeds = 5;
     bool rounds = false;
+    bool hidingOnly = false;
     std::string trace;
     drive::DriverOptions driver;
 };
@@ -25,6 +26,7 @@ public:
 
     /// The wins of one side of a level, and how long its rounds took on average.
     std::string Play(int level, UnitRole role, bool standsStill) {
+        if (_options.hidingOnly && (standsStill || role == UnitRole::Hunter)) return "-";
         const std::string_view side = standsStill ? "still" : role == UnitRole::Hunter ? "seek" : "hide";
         int wins = 0;
         float seconds = 0;
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::PositiveNumber);
     command.add_option("--seeds", options.seeds, "Rounds for each side of a level")->check(CLI::PositiveNumber);
+    command.add_flag("--hiding", options.hidingOnly,
+                     "Play only the hiding side, which is the quickest way to tune difficulty");
     command.add_flag("--rounds", options.rounds, "Report every round");
     command.add_option("--trace", options.trace,
                        "Write lines of level, side, seed, time, character, state, x and z to this file");

@@ -163,6 +163,7 @@ void NavMeshAgent::Advance(float seconds) {
     const bool walks = !isStopped && RemainingDistance() >= std::max(stoppingDistance, kHeadOn);
     float wanted = 0;
     if (walks) wanted = TurnToward(ChooseHeading(neighbours, seconds), seconds);
+    if (_goalTaken && !isStopped) TurnToward(Flat(Destination() - position), seconds);
     _velocity = Normalized(Flat(place.Forward())) * MoveTowards(glm::length(_velocity), wanted, acceleration * seconds);
     Move(neighbours, seconds);
     _pace = glm::distance(position, place.Position()) / seconds;

@@ -29,7 +29,7 @@ constexpr float kDoorstep = 1.2f;
 
 constexpr float kOwnSpeed = 5.2f;
 constexpr float kSafeDistance = 3;
-constexpr float kCostOfRisk = 40;
+constexpr float kCostOfRisk = 160;
 constexpr float kCostOfFleeing = 70;
 constexpr float kWorkSeconds = 3.2f;
 /// It minds a hunter that it cannot see only within earshot.
@@ -37,7 +37,7 @@ constexpr float kEarshot = 5;
 /// How far ahead it minds the hunter, and how much farther away the hunter seems behind a wall.
 constexpr float kForesightSeconds = 2.5f;
 constexpr float kWallBonus = 2.5f;
-constexpr int kRefuges = 10;
+constexpr int kRefuges = 14;
 constexpr float kRefugeDistance = 9;
 
 /// It runs to where its prey was this long ago.
@@ -74,7 +74,10 @@ public:
     /// How much too near the hunter may be to that place, that many seconds from now.
     float RiskAt(Vec3 place, float seconds) const {
         if (!_hunter) return 0;
-        const float distance = glm::distance(place, _hunter->Position()) - _closingSpeed * seconds;
+        // One that is after somebody else keeps its course for a moment.
+        const Vec3 course =
+            _closingSpeed > 0 ? Vec3(0) : _hunter->Movement->Agent->Velocity() * std::min(seconds, 1.0f);
+        const float distance = std::min(DistanceTo(place), DistanceTo(place - course)) - _closingSpeed * seconds;
         if (distance >= kSafeDistance) return 0;
         return std::max(kSafeDistance - distance - (IsWallBetween(_hunter->Position(), place) ? kWallBonus : 0), 0.0f);
     }
