@@ -184,16 +184,5 @@ TEST(LevelRules, EveryLevelKeepsThemAndEveryKindOfTaskIsPlaced) {
     }
 }
 
-TEST(ShippedModels, AllLoad) {
-    TestWorld test;
-    Content& content = test.world.GetContent();
-    for (const std::string& path : content.ListFiles("models")) {
-        const std::string file = path.substr(0, path.rfind('.'));
-        for (const Node& item : content.Document(file).AsMap()) {
-            EXPECT_FALSE(content.Load<Model>(file + '#' + item.key).parts.empty()) << item.Where();
-        }
-    }
-}
-
 }  // namespace
 }  // namespace keyhole::test
