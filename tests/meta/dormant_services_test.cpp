@@ -3,6 +3,7 @@
 #include "meta/unwired/authentication_service.h"
 #include "meta/unwired/early_analytics.h"
 #include "meta/unwired/internet_connection_checker.h"
+#include "meta/unwired/items_to_unlock_collection.h"
 #include "meta/unwired/random_name_and_country_picker.h"
 #include "meta/unwired/service_addresses.h"
 #include "meta/unwired/unlock_item_progression.h"
@@ -73,6 +74,10 @@ TEST_F(DormantServicesTest, TheOlderProgressionCountsEachSidesStepsApart) {
     progression.UpdateData(characters::UnitRole::Hunter);
     EXPECT_EQ(progression.ItemsUnlocked(), 3);
     EXPECT_EQ(progression.ProgressionPercent(), 33);
+
+    test.world.GetContent().Put("hats.yaml", "items: [{name: Cap}, {name: Fez}, {name: Beret}, {name: Crown}]");
+    EXPECT_EQ(test.world.GetContent().Load<meta::ItemsToUnlockCollection>("hats")[progression.ItemsUnlocked()].name,
+              "Crown");
 }
 
 TEST_F(DormantServicesTest, ADistanceIsLoggedAlongTheFloor) {

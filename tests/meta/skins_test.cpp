@@ -96,6 +96,15 @@ TEST_F(SkinOwnershipTest, ASavedRecordIsBroughtInStepWithTheCatalogue) {
     }
 }
 
+TEST_F(SkinOwnershipTest, TheSampleOfTheOlderFormMigratesOnce) {
+    meta::ShopDataStorage::CreateTestData();
+    Start();
+    EXPECT_EQ(Owned(), "ABDE:A");
+    storage->PurchaseItem("C");
+    Start();
+    EXPECT_EQ(Owned(), "ABCDE:A");
+}
+
 TEST_F(SkinOwnershipTest, AnUnknownNameIsLoggedAndChangesNothing) {
     Start();
     const std::string before = store.Get("Victim");

@@ -53,6 +53,19 @@ TEST_F(DeveloperScreensPlay, TheCheatsWorkWhileGameTimeStandsStill) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+TEST_F(DeveloperScreensPlay, TheCheckboxesHideTheRoundsInterfaceAndMakeRewardsFree) {
+    StartInLobby();
+    Tap({"Cheats", "ShowAds", "CloseCheats", "Hide", "Offer0"});
+    Game().Until("StartHideGameplay", 1);
+    EXPECT_TRUE(Events("video_ads_watch", {}).empty());
+    Game().Until("Gameplay", 10);
+
+    Tap({"Cheats", "ShowRoundInterface", "CloseCheats"});
+    EXPECT_EQ(Look().texts, (Lines{"Cheats", "Debug"}));
+    Tap({"Cheats", "ShowRoundInterface", "CloseCheats"});
+    EXPECT_GT(Look().texts.size(), 2U);
+}
+
 TEST_F(DeveloperScreensPlay, TheSelectorStartsOnlyAnOpenLevelAlsoFromARunningOne) {
     StartInLobby();
     Tap({"Cheats", "StartHide", "Level3", "StartSeek"});

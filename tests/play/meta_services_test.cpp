@@ -55,6 +55,18 @@ TEST_F(MetaServicesPlay, RevenueWithoutASoundValueIsDropped) {
                      R"({"name":"purchase","parameters":{"value":0.25,"count":"2"}})"}));
 }
 
+TEST_F(MetaServicesPlay, AnAdsUnitGoesWithItsRevenueAndNeverToTheLog) {
+    StartInLobby();
+    Tap({"Hide", "Offer0"});
+    WatchAd();
+    const std::string paid = ReadLines(options.data / "analytics/revenue.jsonl").back();
+    EXPECT_TRUE(
+        paid.starts_with(R"({"name":"purchase","parameters":{"adUnitIdentifier":"house-rewarded","currency":"USD",)"))
+        << paid;
+    EXPECT_TRUE(log.Contains("currency=USD"));
+    EXPECT_FALSE(log.Contains("house-rewarded"));
+}
+
 TEST_F(MetaServicesPlay, AnUpdateIsAnnouncedAndThenRewardedOnce) {
     StartInLobby();
     RecordedBrowser& browser = RecordedBrowser::Install();

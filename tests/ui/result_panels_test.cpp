@@ -1,6 +1,7 @@
 #include "ui/results/result_panels.h"
 
 #include "ui/results/coins_multipliers_view.h"
+#include "ui/results/lock_unlock_item_view.h"
 #include "ui/screen_world.h"
 
 namespace keyhole::ui {
@@ -96,6 +97,39 @@ TEST_F(Results, AZoneHoldsItsLeftEdgeAndNotItsRight) {
 
     Get("Arrow").GetTransform().SetPosition({rect.min.x - 1, 0, 0});
     EXPECT_EQ(panel->GetMultiplier(), 1);
+}
+
+TEST_F(Results, TheDevelopersKeysPlaceTheArrowAndRestartItsSwing) {
+    using engine::Key;
+    Reveal(UnitRole::Victim, {}, LevelKeyInfo::None);
+    Wait(1);
+    const engine::Rect swing = Get<RectTransform>("Swing").ScreenRect();
+    const engine::Rect firstZone = panel->GetComponentInChildren<MultiplierZonePart>(true)->GetRect().ScreenRect();
+    SetKey(Key::Space, true);
+
+    for (const auto& [key, x] :
+         {std::pair{Key::Right, swing.max.x}, {Key::Left, swing.min.x}, {Key::Q, firstZone.min.x}}) {
+        SetKey(key, true);
+        EXPECT_NEAR(CenterOf("Arrow").x, x, 0.01f);
+    }
+    SetKey(Key::Down, true);
+    Wait(0.45f);
+    EXPECT_EQ(panel->GetMultiplier(), 5);
+}
+
+TEST_F(Results, ARowOfKeysShowsThoseFoundAndPopsASidesExtraOne) {
+    Load(R"([{name: KeyRow, KeysFoundView: {}, children: [
+               {name: First, template: "screens/results#task"}, {name: Second, template: "screens/results#task"}]}])");
+    GameResultRewardView& card = *panel->resultRewardView;
+    card.hunterComponents.additionalRewardKey = &Get<LockUnlockItemView>("Second");
+
+    Get<KeysFoundView>("KeyRow").UpdateView(1);
+    card.UnlockAdditionalGoalKeyByAnimation(UnitRole::Victim);
+    Wait(0.5f);
+    EXPECT_EQ(Ticks("KeyRow"), "xo");
+    card.UnlockAdditionalGoalKeyByAnimation(UnitRole::Hunter);
+    Wait(0.5f);
+    EXPECT_EQ(Ticks("KeyRow"), "xx");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/types.h"
 #include "core/extensions/widget_extensions.h"
+#include "engine/platform/input.h"
 #include "support/test_world.h"
 #include "ui/unwired/anchoring/arrow_prototypes.h"
 #include "ui/unwired/hand/tutorial_hand.h"
@@ -9,7 +10,6 @@
 #include "ui/unwired/kit/locations_progress_bar.h"
 #include "ui/unwired/kit/progress_parts_bar.h"
 #include "ui/unwired/kit/target_progress_bar.h"
-#include "engine/platform/input.h"
 
 namespace keyhole::ui {
 namespace {
@@ -33,14 +33,16 @@ headshot: {template: "#played", HeadshotText: {}}
 
     void Show(std::string_view widgets) {
         Load(fmt::format(R"([{{PoolManager: {{}}}}, {{name: Eye, Camera: {{}}}}, {{name: Ahead, position: [0, 0, 5]}},
-            {{name: Right, position: [50, 0, 5]}}, {{name: Screen, Canvas: {{}}, children: [{}]}}])", widgets));
+            {{name: Right, position: [50, 0, 5]}}, {{name: Screen, Canvas: {{}}, children: [{}]}}])",
+                         widgets));
         Step();
     }
     Vec2 PlaceOf(std::string_view name) { return glm::round(Get<engine::Transform>(name).Position()); }
 };
 
 TEST_F(WidgetKit, BarsFillAndPassTheirMarks) {
-    Show(R"({name: Bar, Rect: {size: [200, 20]}, Image: {}, FillBar: {fill: .}, ProgressBar: {}, ProgressLevels: {nextLevelText: Next},
+    Show(
+        R"({name: Bar, Rect: {size: [200, 20]}, Image: {}, FillBar: {fill: .}, ProgressBar: {}, ProgressLevels: {nextLevelText: Next},
              TargetsController: {marks: [A, B]}, TargetProgressBar: {fillBar: ., targetsController: .},
              ProgressTest: {incrementStep: 0.3, totalCount: 10, percents: [0.25, 0.5], targetBar: .},
              children: [{name: A, template: kit#mark}, {name: B, template: kit#mark}, {name: Next, Label: {}}]})");
@@ -88,8 +90,9 @@ TEST_F(WidgetKit, BarsOfPartsGrowShrinkAndStepOn) {
 }
 
 TEST_F(WidgetKit, CountersAndTextsShowThemselvesAndLeave) {
-    Show(R"({name: Pops, CounterSpawner: {plusCounter: kit#counter}, HeadshotsView: {headshotText: kit#headshot}, MultiplierCounter: {view: ., delayFrames: 2}},
-            {name: Plain, template: kit#played, AnimatedText: {}},
+    Show(
+        R"({name: Pops, CounterSpawner: {plusCounter: kit#counter}, HeadshotsView: {headshotText: kit#headshot}, MultiplierCounter: {view: ., delayFrames: 2}},
+            {name: Plain, template: kit#played, PooledAnimatedText: {}},
             {name: Tweened, AnimatedTweenText: {animation: &pop {steps: [{scale: 2, duration: 0.3}]}}, children: [{}]},
             {name: Praise, PerfectAnimatedText: {animation: *pop, words: [Neat], multiplierColor: amber}, children: [{name: Word, Label: {}}]})");
     auto& multiplier = Get<MultiplierCounter>("Pops");
@@ -108,11 +111,13 @@ TEST_F(WidgetKit, CountersAndTextsShowThemselvesAndLeave) {
     EXPECT_EQ(PlaceOf("counter"), Vec2(960, 540));
     EXPECT_EQ(Get<Label>("Word").text, "Neat<size=40><color=#FFB53DFF> x3</color></size>");
     Run(0.5f);
-    for (const char* name : {"counter", "headshot", "Plain", "Tweened", "Praise"}) EXPECT_FALSE(Get(name).IsActive()) << name;
+    for (const char* name : {"counter", "headshot", "Plain", "Tweened", "Praise"})
+        EXPECT_FALSE(Get(name).IsActive()) << name;
 }
 
 TEST_F(WidgetKit, TheHandPointsAndShowsOneGestureAtATime) {
-    Show(R"({name: Target, Rect: {at: [100, 0], size: 10}, SnapPointUI: {}, SnapPointWorldToUI: {worldPoint: Ahead, camera: Eye}},
+    Show(
+        R"({name: Target, Rect: {at: [100, 0], size: 10}, SnapPointUI: {}, SnapPointWorldToUI: {worldPoint: Ahead, camera: Eye}},
             {name: Hand, Rect: {size: 10}, Image: {}, TutorialHandAnimator: {},
              TutorialHand: {shopClickAnimation: ., zoomButtonClickAnimation: ., lobbyDragAnimation: .},
              TutorialHandClickAnimation: {hand: ., clickPoint: Target}, TutorialHandWithButtonClickAnimation: {hand: ., clickPoint: Target},
@@ -137,7 +142,9 @@ TEST_F(WidgetKit, TheHandPointsAndShowsOneGestureAtATime) {
 }
 
 TEST_F(WidgetKit, ClampsPullTowardTheCentre) {
-    Show("{name: Dot, Rect: {at: [3000, 4000], size: 1}, RadiusAnchoredPositionClamp: {radius: 100}, BoundsAnchoredPositionClamp: {padding: 280}}");
+    Show(
+        "{name: Dot, Rect: {at: [3000, 4000], size: 1}, RadiusAnchoredPositionClamp: {radius: 100}, "
+        "BoundsAnchoredPositionClamp: {padding: 280}}");
     auto& canvas = Get<RectTransform>("Screen");
     std::vector<Vec3> clamped;
     for (AnchoredPositionClamp* clamp : Get("Dot").GetComponents<AnchoredPositionClamp>()) {
@@ -150,7 +157,8 @@ TEST_F(WidgetKit, ClampsPullTowardTheCentre) {
 }
 
 TEST_F(WidgetKit, PinsAndPointersFollowTheWorld) {
-    Show(R"({name: Pin, SnapUiToWorldPoint: {snapPoint: Ahead, offset: [0, 7, 0]}}, {name: Fixed, SnapUiToWorldPosition: {snapPosition: [0, 0, 9]}},
+    Show(
+        R"({name: Pin, SnapUiToWorldPoint: {snapPoint: Ahead, offset: [0, 7, 0]}}, {name: Fixed, SnapUiToWorldPosition: {snapPosition: [0, 0, 9]}},
             {name: Quest, QuestPointer: {targetPosition: Right, pointer: .}},
             {name: First, WorldToUIDirectionConverter: &arrow {from: Eye, target: Right, arrow: ., boundsPercent: [0.25, 0.25]}},
             {name: Second, WorldToUIDirection: *arrow},

@@ -1,4 +1,8 @@
 #include "app/types.h"
+#include "core/unwired/activator.h"
+#include "flow/unwired/progress_game_loader.h"
+#include "flow/unwired/settings_ui.h"
+#include "flow/unwired/sight_probes.h"
 #include "ui/unwired/anchoring/anchored_position_clamps.h"
 #include "ui/unwired/anchoring/arrow_prototypes.h"
 #include "ui/unwired/anchoring/world_snapping.h"
@@ -11,10 +15,6 @@
 #include "ui/unwired/kit/locations_progress_bar.h"
 #include "ui/unwired/kit/progress_parts_bar.h"
 #include "ui/unwired/kit/target_progress_bar.h"
-#include "flow/unwired/settings_ui.h"
-#include "flow/unwired/sight_probes.h"
-#include "flow/unwired/progress_game_loader.h"
-#include "core/unwired/activator.h"
 
 namespace keyhole::app {
 
@@ -24,9 +24,12 @@ void AddKitTypes(engine::TypeRegistry& types) {
     types.Add<ProgressTest, TargetMark, TargetProgressBar, TargetsController>();
     types.Add<LocationProgressInfoCreator, LocationProgressPart, LocationsProgressBar, LocationsProgressLoader>();
     types.Add<Counter, CounterSpawner, MultiplierCounter>();
-    types.Add<kit::AnimatedText, AnimatedTweenText, LemniscateOfBernoulli, PerfectAnimatedText>();
-    types.Add<SnapPointUI, SnapPointWorldToUI, TutorialHand, TutorialHandAnimator, TutorialHandClickAnimation, TutorialHandDragAnimation, TutorialHandMoveAnimation, TutorialHandWithButtonClickAnimation>();
-    types.Add<BoundsAnchoredPositionClamp, EntitiesIndicatorFinder, RadiusAnchoredPositionClamp, SnapUiToWorldPoint, SnapUiToWorldPosition>();
+    types.AddAs<kit::AnimatedText>("PooledAnimatedText");
+    types.Add<AnimatedTweenText, LemniscateOfBernoulli, PerfectAnimatedText>();
+    types.Add<SnapPointUI, SnapPointWorldToUI, TutorialHand, TutorialHandAnimator, TutorialHandClickAnimation,
+              TutorialHandDragAnimation, TutorialHandMoveAnimation, TutorialHandWithButtonClickAnimation>();
+    types.Add<BoundsAnchoredPositionClamp, EntitiesIndicatorFinder, RadiusAnchoredPositionClamp, SnapUiToWorldPoint,
+              SnapUiToWorldPosition>();
     types.Add<QuestPointer, WorldToUIDirection, WorldToUIDirectionConverter, WorldToUIDirectionConverter1>();
     types.Add<core::Activator, flow::SettingsUi, flow::TestDir, flow::VisibleInvisible>();
     types.AddAs<flow::loading::GameLoader>("ProgressGameLoader");

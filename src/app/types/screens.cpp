@@ -3,6 +3,7 @@
 #include "core/input/input_handler.h"
 #include "core/unwired/haptic_feedback.h"
 #include "ui/buttons/ads_button.h"
+#include "ui/lobby/animated_text.h"
 #include "ui/lobby/items_scroll_view.h"
 #include "ui/lobby/level_presentation_view.h"
 #include "ui/lobby/menu_panel.h"
@@ -30,7 +31,7 @@ void AddScreensTypes(engine::TypeRegistry& types) {
     types.Add<ToggleSwitch, Timer, TextTimerView, TextTimerPresenter>();
     types.Add<Panel, PanelsHolder, ViewInteractionBlocker, GamePanel, StartGamePowerUpPanel>();
     types.Add<MenuPanel, NewChapterUnlockedPanel, ItemsScrollView, ScrollItem, LevelPresentationView,
-              LevelsPolaroidsView, KeysToUnlock>();
+              LevelsPolaroidsView, KeysToUnlock, AnimatedText>();
     types.Add<GameOverPanel, TimeIsUpPanel, VictoryPanel, GameResultRewardView, SimpleCounterView, LockUnlockItemView,
               TaskResultItem, TasksResultsView, KeysFoundView, CoinsMultipliersView, MultiplierZonePart>();
     types

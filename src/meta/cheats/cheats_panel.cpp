@@ -20,12 +20,6 @@ constexpr int kCoinsAdded = 1000;
 constexpr int kKeysAdded = 1;
 constexpr int kPowerUpsAdded = 5;
 
-void ClearAllData() {
-    auto& store = engine::GetWorld().Use<engine::Preferences>();
-    store.EraseAll();
-    store.Flush();
-}
-
 }  // namespace
 
 void CheatsPanel::Fields(engine::FieldVisitor& field) {
@@ -69,28 +63,24 @@ void CheatsPanel::OnFrame() {
 }
 
 void CheatsPanel::BindButtons() {
-    const auto add = [this](mechanics::ConsumableType type, int count) {
-        return
-            [this, type, count] { _playerDataStorage->AddConsumable({.Type = type, .Count = count, .Animate = true}); };
-    };
     showPanelButton->SetClickHandler([this] { ShowContent(); });
     closeButton->SetClickHandler([this] { HideContent(); });
-    addCoinsButton->SetClickHandler(add(mechanics::ConsumableType::Coins, kCoinsAdded));
-    addKeysButton->SetClickHandler(add(mechanics::ConsumableType::Key, kKeysAdded));
-    addPowerUpsButton->SetClickHandler([this] { _powerUpsDataStorage->AddAll(kPowerUpsAdded); });
+    addCoinsButton->SetClickHandler([this] { AddCurrency(); });
+    addKeysButton->SetClickHandler([this] { AddKeys(); });
+    addPowerUpsButton->SetClickHandler([this] { AddPowerUps(); });
     unlockAllLevelsButton->SetClickHandler([this] { UnlockAllLevels(); });
-    unlockAllSkinsButton->SetClickHandler([this] { _shopDataStorage->UnlockAll(); });
+    unlockAllSkinsButton->SetClickHandler([this] { UnlockAllSkins(); });
     clearAllDataButton->SetClickHandler(ClearAllData);
-    nextDayButton->SetClickHandler([this] { _dailyRewards->NextDay(); });
-    showMediationDebuggerButton->SetClickHandler([] { engine::GetAdSource().ShowDebugger(); });
+    nextDayButton->SetClickHandler([this] { NextDay(); });
+    showMediationDebuggerButton->SetClickHandler(ShowMediationDebugger);
 }
 
 void CheatsPanel::BindCheckboxes() {
     fpsCounterCheckbox->SetIsOn(false);
-    allUIVisibilityCheckbox->ValueChanged.Add(this, [this](bool isOn) { allUICanvas->alpha = isOn ? 1 : 0; });
+    allUIVisibilityCheckbox->ValueChanged.Add(this, &CheatsPanel::ToggleAllUIVisibility);
     gameplayVisibilityCheckbox->ValueChanged.Add(this, &CheatsPanel::ToggleGameplayUIVisibility);
-    fpsCounterCheckbox->ValueChanged.Add(this, [this](bool isOn) { fpsCounter->SetActive(isOn); });
-    advertisingCheckbox->ValueChanged.Add(this, [this](bool isOn) { _advertisingService->ToggleAllAdsEnabled(isOn); });
+    fpsCounterCheckbox->ValueChanged.Add(this, &CheatsPanel::ToggleFpsCounter);
+    advertisingCheckbox->ValueChanged.Add(this, &CheatsPanel::ToggleAds);
 }
 
 void CheatsPanel::SetOpen(bool isOpen) {
@@ -99,10 +89,45 @@ void CheatsPanel::SetOpen(bool isOpen) {
     content->SetActive(isOpen);
 }
 
+void CheatsPanel::AddCurrency() {
+    _playerDataStorage->AddConsumable(
+        {.Type = mechanics::ConsumableType::Coins, .Count = kCoinsAdded, .Animate = true});
+}
+
+void CheatsPanel::AddKeys() {
+    _playerDataStorage->AddConsumable({.Type = mechanics::ConsumableType::Key, .Count = kKeysAdded, .Animate = true});
+}
+
+void CheatsPanel::AddPowerUps() {
+    _powerUpsDataStorage->AddAll(kPowerUpsAdded);
+}
+
 void CheatsPanel::UnlockAllLevels() {
     _chaptersDataStorage->UnlockAll();
     // Loading a chapter shows the lobby's panel, which must not land on top of a round.
     if (_gameStatesManager->IsIn(flow::GameStateName::Menu)) _chaptersNavigation->LoadCurrentChapter();
+}
+
+void CheatsPanel::UnlockAllSkins() {
+    _shopDataStorage->UnlockAll();
+}
+
+void CheatsPanel::NextDay() {
+    _dailyRewards->NextDay();
+}
+
+void CheatsPanel::ClearAllData() {
+    auto& store = engine::GetWorld().Use<engine::Preferences>();
+    store.EraseAll();
+    store.Flush();
+}
+
+void CheatsPanel::ShowMediationDebugger() {
+    engine::GetAdSource().ShowDebugger();
+}
+
+void CheatsPanel::ToggleAds(bool isActive) {
+    _advertisingService->ToggleAllAdsEnabled(isActive);
 }
 
 void CheatsPanel::ToggleGameplayUIVisibility(bool isActive) {

@@ -31,6 +31,21 @@ public:
     void ShowContent() { SetOpen(true); }
     void HideContent() { SetOpen(false); }
 
+    void AddCurrency();
+    void AddKeys();
+    void AddPowerUps();
+    void UnlockAllLevels();
+    void UnlockAllSkins();
+    void NextDay();
+    /// The running services keep what they have loaded.
+    static void ClearAllData();
+    static void ShowMediationDebugger();
+
+    void ToggleAllUIVisibility(bool isActive) { allUICanvas->alpha = isActive ? 1 : 0; }
+    void ToggleGameplayUIVisibility(bool isActive);
+    void ToggleFpsCounter(bool isActive) { fpsCounter->SetActive(isActive); }
+    void ToggleAds(bool isActive);
+
     Ref<PlainButton> showPanelButton;
     Ref<engine::Object> content;
     Ref<engine::Toggle> allUIVisibilityCheckbox;
@@ -58,8 +73,6 @@ private:
     void BindButtons();
     void BindCheckboxes();
     void SetOpen(bool isOpen);
-    void UnlockAllLevels();
-    void ToggleGameplayUIVisibility(bool isActive);
 
     flow::PlayerDataStorage* _playerDataStorage = nullptr;
     ShopDataStorage* _shopDataStorage = nullptr;

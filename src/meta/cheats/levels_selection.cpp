@@ -38,8 +38,8 @@ void LevelsSelection::Inject(engine::Injector& inject) {
 
 void LevelsSelection::OnCreated() {
     FillLevels();
-    hideButton->SetClickHandler([this] { StartGame(characters::UnitRole::Victim); });
-    seekButton->SetClickHandler([this] { StartGame(characters::UnitRole::Hunter); });
+    hideButton->SetClickHandler([this] { StartHide(); });
+    seekButton->SetClickHandler([this] { StartSeek(); });
 }
 
 void LevelsSelection::FillLevels() {
@@ -64,8 +64,7 @@ void LevelsSelection::SelectLevel(int itemIndex, int chapterIndex, int levelInde
 
 void LevelsSelection::StartGame(characters::UnitRole gameMode) {
     if (!_progress->IsLevelUnlocked(_selectedChapterIndex, _selectedLevelIndex)) return;
-    hideButton->Lock();
-    seekButton->Lock();
+    LockStartButtons();
     _jump.ToLobby();
 
     flow::GameStatesManager& states = _jump.States();
@@ -74,12 +73,21 @@ void LevelsSelection::StartGame(characters::UnitRole gameMode) {
     states.StartRoutine(UnlockStartButtonsDelayed());
 }
 
+void LevelsSelection::LockStartButtons() {
+    hideButton->Lock();
+    seekButton->Lock();
+}
+
+void LevelsSelection::UnlockStartButtons() {
+    hideButton->Unlock();
+    seekButton->Unlock();
+}
+
 Routine LevelsSelection::UnlockStartButtonsDelayed() {
     // The level begins after these two states, or else something has called it off.
     const flow::GameStatesManager& states = _jump.States();
     while (states.IsIn(State::LoadLevel) || states.IsIn(State::StartGamePowerUpsSelection)) co_await NextFrame();
-    hideButton->Unlock();
-    seekButton->Unlock();
+    UnlockStartButtons();
 }
 
 }  // namespace keyhole::meta

@@ -37,6 +37,8 @@ public:
     void SelectLevel(int itemIndex, int chapterIndex, int levelIndex);
     /// Does nothing with no level selected, or a locked one.
     void StartGame(characters::UnitRole gameMode);
+    void StartHide() { StartGame(characters::UnitRole::Victim); }
+    void StartSeek() { StartGame(characters::UnitRole::Hunter); }
 
     Ref<ui::Button> seekButton;
     Ref<ui::Button> hideButton;
@@ -46,6 +48,8 @@ public:
 private:
     void OnCreated() override;
     void FillLevels();
+    void LockStartButtons();
+    void UnlockStartButtons();
     Routine UnlockStartButtonsDelayed();
 
     const flow::LevelsSettings* _levelsSettings = nullptr;

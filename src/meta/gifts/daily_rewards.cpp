@@ -77,6 +77,14 @@ void DailyRewards::UpdateButtonIndicator() {
     _menuPanel->dailyRewardsButton->ShowAvailabilityIndicator(HasReward());
 }
 
+void DailyRewards::UnlockSkin(std::string_view skinName) {
+    _shopDataStorage->PurchaseItem(skinName);
+}
+
+void DailyRewards::AddCoins(int count) {
+    _playerDataStorage->AddConsumable({.Type = mechanics::ConsumableType::Coins, .Count = count, .Animate = true});
+}
+
 void DailyRewards::LoadView() {
     std::array<DailyRewardLoadModel, kDaysInWeek> models;
     for (int index = 0; index < kDaysInWeek; ++index) {
@@ -91,7 +99,7 @@ void DailyRewards::Claim(int index) {
     if (!_calendar->TryClaim(index)) return;
     const DailyRewardInfo& gift = _data->weeks[CurrentWeek()].days[index];
     if (gift.rewardType == DailyRewardType::Skin) {
-        _shopDataStorage->PurchaseItem(gift.reward);
+        UnlockSkin(gift.reward);
     } else if (const std::optional<int> amount = ParseAmount(gift.reward)) {
         gift.rewardType == DailyRewardType::Coins ? FlyCoins(index, *amount) : FlyKeys(index, *amount);
     }
@@ -102,12 +110,9 @@ void DailyRewards::FlyCoins(int index, int amount) {
     ui::CurrencyRewardSender& sender =
         MakeSender(index, *_currencySenderAnimationConfig, _menuPanel->coinsPoint->GetTransform());
     sender.CreateItems(amount, std::clamp(amount / kCoinsToAnIcon, kFewestCoinIcons, kMostCoinIcons));
-    const auto credit = [this](int share) {
-        _playerDataStorage->AddConsumable({.Type = mechanics::ConsumableType::Coins, .Count = share, .Animate = true});
-    };
     const auto end = [] { PlayCoinsSound(false); };
     PlayCoinsSound(true);
-    sender.SendCurrency(credit, end, end);
+    sender.SendCurrency([this](int share) { AddCoins(share); }, end, end);
 }
 
 void DailyRewards::FlyKeys(int index, int amount) {

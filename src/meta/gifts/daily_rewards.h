@@ -39,6 +39,11 @@ public:
     std::chrono::local_days Today() const { return _calendar->Today(); }
     void UpdateButtonIndicator();
 
+    void UnlockSkin(std::string_view skinName);
+    /// At once, with no flight.
+    void AddCoins(int count);
+    void SaveState() const { _calendar->Save(); }
+
 private:
     void LoadView();
     void Claim(int index);

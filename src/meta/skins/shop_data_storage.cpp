@@ -40,6 +40,18 @@ void ShopDataStorage::Initialize() {
     for (const ShopCategoryData& data : _shopConfig->categoriesData) FillData(data.category, *data.itemsCollection);
 }
 
+void ShopDataStorage::CreateTestData() {
+    constexpr std::array kOwned{true, true, false, true, true, false, true, true, true, true, false, false};
+    ShopStateData state;
+    for (const bool isOwned : kOwned) {
+        state.itemsUnlockedInfo.push_back(
+            {.unlockItemState = isOwned ? UnlockItemState::Purchased : UnlockItemState::Locked});
+    }
+    for (const ItemCategory category : engine::EnumValues<ItemCategory>()) {
+        core::DataSaver::Save(engine::EnumName(category), state);
+    }
+}
+
 void ShopDataStorage::FillData(ItemCategory category, const ShopItemsCollection& catalogue) {
     ShopStateData& state = _shopStateData[category];
     state = core::DataSaver::Get<ShopStateData>(engine::EnumName(category)).value_or(ShopStateData());

@@ -38,6 +38,8 @@ public:
     void Inject(engine::Injector& inject) { inject(_shopConfig); }
     /// Loads the records and brings them in step with the catalogue.
     void Initialize();
+    /// For trying the migration: overwrites both saved records with one of the older form.
+    static void CreateTestData();
 
     std::string GetSelectedName(ItemCategory category) const;
     void SaveSelectedItemIndex(ItemCategory category, std::string_view name);

@@ -34,10 +34,10 @@ void InGameNotificationsCenter::Inject(engine::Injector& inject) {
 
 void InGameNotificationsCenter::UpdateNotifications(bool hasNewVersion) {
     if (hasNewVersion) {
-        SaveRecord({.rewardRequested = true, .hasReward = false});
+        ClearRewardData();
         return ShowMessage(kUpdateMessage, false);
     }
-    if (LoadRecord().rewardRequested) SaveRecord({.rewardRequested = true, .hasReward = true});
+    if (LoadRecord().rewardRequested) SaveHasReward();
     if (HasReward()) return ShowMessage(kRewardMessage, true);
     Panel().UpdateState(false, false);
     Panel().SwitchToNoNotificationsTitle();
@@ -62,13 +62,13 @@ void InGameNotificationsCenter::GetReward() {
     Panel().UpdateState(false, false);
     Panel().ShowRewardReceivedContainer();
     Panel().SwitchToNoNotificationsTitle();
-    SaveRecord({});
-    Lobby().HideNewMessageButton();
+    ClearHasReward();
+    HideNewMessageIndicator();
     Panel().HideVersionRow();
 }
 
 void InGameNotificationsCenter::RequestReward() {
-    SaveRecord({.rewardRequested = true, .hasReward = HasReward()});
+    SaveRewardRequested();
     OpenApplicationUrl();
 }
 
@@ -76,11 +76,39 @@ void InGameNotificationsCenter::OpenApplicationUrl() {
     engine::GetWorld().Use<engine::Web>().OpenAddress(ServiceAddresses::Get().storePage);
 }
 
-void InGameNotificationsCenter::ShowMessage(std::string_view description, bool canClaim) {
+void InGameNotificationsCenter::ShowNewMessageIndicator() {
     Lobby().ShowNewMessageButton();
+}
+
+void InGameNotificationsCenter::HideNewMessageIndicator() {
+    Lobby().HideNewMessageButton();
+}
+
+void InGameNotificationsCenter::SetupUpdateGameNotification(std::string_view text) {
+    Panel().ShowVersionRow();
+    Panel().SetMessageDescription(text);
+}
+
+void InGameNotificationsCenter::SaveRewardRequested() {
+    SaveRecord({.rewardRequested = true, .hasReward = LoadRecord().hasReward});
+}
+
+void InGameNotificationsCenter::SaveHasReward() {
+    SaveRecord({.rewardRequested = LoadRecord().rewardRequested, .hasReward = true});
+}
+
+void InGameNotificationsCenter::ClearRewardData() {
+    SaveRecord({.rewardRequested = true, .hasReward = false});
+}
+
+void InGameNotificationsCenter::ClearHasReward() {
+    SaveRecord({});
+}
+
+void InGameNotificationsCenter::ShowMessage(std::string_view description, bool canClaim) {
+    ShowNewMessageIndicator();
+    SetupUpdateGameNotification(description);
     NotificationsPanel& panel = Panel();
-    panel.ShowVersionRow();
-    panel.SetMessageDescription(description);
     panel.SwitchToNotificationsTitle();
     panel.UpdateState(canClaim, !canClaim);
     panel.SetGetSingleRewardCallback([this] { GetReward(); });

@@ -41,6 +41,19 @@ public:
     void RequestReward();
     void OpenApplicationUrl();
 
+    /// The lobby's button that opens the panel.
+    void ShowNewMessageIndicator();
+    void HideNewMessageIndicator();
+    /// Lists the message, with that text as its details.
+    void SetupUpdateGameNotification(std::string_view text);
+
+    static void SaveRewardRequested();
+    static void SaveHasReward();
+    /// The reward is requested, and not due yet.
+    static void ClearRewardData();
+    /// It is neither requested nor due.
+    static void ClearHasReward();
+
 private:
     void ShowMessage(std::string_view description, bool canClaim);
     NotificationsPanel& Panel() const;

@@ -1,6 +1,6 @@
 #include "ui/lobby/menu_panel.h"
 
-#include "core/routines/wait_for_animation.h"
+#include "ui/lobby/animated_text.h"
 #include "ui/lobby/items_scroll_view.h"
 #include "ui/lobby/level_presentation_view.h"
 
@@ -45,7 +45,7 @@ void MenuPanel::Initialize() {
 
 void MenuPanel::Show() {
     Panel::Show();
-    noKeysFeedback->SetActive(false);
+    noKeysFeedback->Hide();
 }
 
 void MenuPanel::Load(const LoadMenuModel& model) {
@@ -70,7 +70,7 @@ void MenuPanel::Load(const LoadLockedChapterModel& model) {
     const bool lacksKeys = model.State == LockedChapterState::NoKeyToUnlock;
     keysToUnlockText->text = model.KeysToUnlock;
     noKeysToUnlockText->text = model.NoKeysToUnlock;
-    noKeysFeedback->SetActive(false);
+    noKeysFeedback->Hide();
     unlockButton->SetActive(canUnlock);
     noKeysToUnlockButton->SetActive(lacksKeys);
     unlockPreviousChapterButton->SetActive(!canUnlock && !lacksKeys);
@@ -102,7 +102,7 @@ void MenuPanel::SetOpenDailyRewardsClickHandler(Action openCallback) {
 }
 
 void MenuPanel::TryShowNoKeysFeedback() {
-    noKeysFeedback->SetActive(true);
+    noKeysFeedback->Show();
 }
 
 }  // namespace keyhole::ui

@@ -4,12 +4,9 @@
 #include "ui/lobby/menu_models.h"
 #include "ui/panels/panel.h"
 
-namespace keyhole::core {
-class HideAfterAnimation;
-}
-
 namespace keyhole::ui {
 
+class AnimatedText;
 class ItemsScrollView;
 class KeysToUnlock;
 class LevelsPolaroidsView;
@@ -70,7 +67,7 @@ public:
     Ref<PlainButton> noKeysToUnlockButton;
     Ref<Label> noKeysToUnlockText;
     Ref<engine::Object> unlockPreviousChapterButton;
-    Ref<core::HideAfterAnimation> noKeysFeedback;
+    Ref<AnimatedText> noKeysFeedback;
 };
 
 }  // namespace keyhole::ui

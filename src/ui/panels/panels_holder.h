@@ -34,6 +34,16 @@ public:
         }
         return nullptr;
     }
+    /// The same lookups, telling whether they found it.
+    bool TryGetPanel(PanelName name, Panel*& panel) const { return TryGetConcretePanel(name, panel); }
+    template <class T>
+    bool TryGetConcretePanel(PanelName name, T*& panel) const {
+        return (panel = GetConcretePanel<T>(name)) != nullptr;
+    }
+    template <class T>
+    bool TryGetConcretePanel(T*& panel) const {
+        return (panel = GetConcretePanel<T>()) != nullptr;
+    }
 
     NewChapterUnlockedPanel* CreateNewChapterUnlockedPanel(const engine::Sprite& chapterSprite,
                                                            std::string_view chapterName);

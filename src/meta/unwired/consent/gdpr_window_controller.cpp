@@ -25,7 +25,9 @@ void GDPRWindowController::InitializeWithoutLocalization(std::function<void()> o
     _privacyButton->SetClickHandler(open(std::move(linkPrivacy)));
 }
 
-void GDPRWindowController::SetTexts(const Texts& texts) {
+void GDPRWindowController::Initialize(std::function<void()> onAccept, const Texts& texts, std::string linkTerms,
+                                      std::string linkPrivacy) {
+    InitializeWithoutLocalization(std::move(onAccept), std::move(linkTerms), std::move(linkPrivacy));
     _headerText->text = texts.header;
     _gdprText->text = texts.main;
     _termsText->text = texts.terms;

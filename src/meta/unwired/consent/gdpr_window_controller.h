@@ -18,9 +18,13 @@ public:
 
     void Fields(engine::FieldVisitor& field) override;
 
-    /// Binds the buttons; the two links open in the browser.
+    void Initialize(std::function<void()> onAccept, const Texts& texts, std::string linkTerms, std::string linkPrivacy);
+    /// Keeps the template's texts and binds the buttons; the two links open in the browser.
     void InitializeWithoutLocalization(std::function<void()> onAccept, std::string linkTerms, std::string linkPrivacy);
-    void SetTexts(const Texts& texts);
+    /// It runs after `onAccept`.
+    void AddOnClickListener(std::function<void()> onConfirmed) {
+        _acceptButton->AddClickHandler(std::move(onConfirmed));
+    }
 
 private:
     Ref<Label> _headerText;

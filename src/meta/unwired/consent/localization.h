@@ -29,6 +29,7 @@ struct UserConsentLocalizationAdapter {
 
     static std::string GetGDPRHeaderLocalized() { return GetTranslation("UpdatedTerms"); }
     static std::string GetGDPRDescriptionLocalized() { return GetTranslation("GDPR_Description"); }
+    static std::string GetIDFADescriptionLocalizedInEditor() { return GetGDPRDescriptionLocalized(); }
     static std::string GetAcceptText() { return GetTranslation("Accept"); }
     static std::string GetGDPRTermsButtonTextLocalized() { return "Terms of\n use"; }
     static std::string GetGDPRPrivacyButtonTextLocalized() { return "Политика конфиденциальности"; }

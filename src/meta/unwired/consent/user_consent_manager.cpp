@@ -22,6 +22,15 @@ std::string CountryOf(const engine::WebRequest& request) {
     }
 }
 
+GDPRWindowController::Texts LocalizedTexts() {
+    using Adapter = UserConsentLocalizationAdapter;
+    return {.header = Adapter::GetGDPRHeaderLocalized(),
+            .main = Adapter::GetGDPRDescriptionLocalized(),
+            .terms = Adapter::GetGDPRTermsButtonTextLocalized(),
+            .privacy = Adapter::GetGDPRPrivacyButtonTextLocalized(),
+            .accept = Adapter::GetAcceptText()};
+}
+
 }  // namespace
 
 UserConsentManager::UserConsentManager(engine::World& world)
@@ -38,20 +47,16 @@ void UserConsentManager::HandleGdpr(Callback onConfirmed) {
 
 void UserConsentManager::ShowGdprScreen(Callback onConfirmed, bool ignoreConsent) {
     GDPRWindowController* window = _gdprSettings.PopupTemplate().Instantiate();
-    const auto accept = [this, window, ignoreConsent, onConfirmed] {
+    const auto accept = [this, window, ignoreConsent] {
         if (!ignoreConsent) SetConsent();
         window->GetObject().Destroy();
-        if (onConfirmed) onConfirmed();
     };
-    window->InitializeWithoutLocalization(accept, _gdprSettings.termsLink, _gdprSettings.privacyLink);
-    if (_gdprSettings.useCustomLocalizationForAndroidGDPR) return;
-
-    using Texts = UserConsentLocalizationAdapter;
-    window->SetTexts({.header = Texts::GetGDPRHeaderLocalized(),
-                      .main = Texts::GetGDPRDescriptionLocalized(),
-                      .terms = Texts::GetGDPRTermsButtonTextLocalized(),
-                      .privacy = Texts::GetGDPRPrivacyButtonTextLocalized(),
-                      .accept = Texts::GetAcceptText()});
+    if (_gdprSettings.useCustomLocalizationForAndroidGDPR) {
+        window->InitializeWithoutLocalization(accept, _gdprSettings.termsLink, _gdprSettings.privacyLink);
+    } else {
+        window->Initialize(accept, LocalizedTexts(), _gdprSettings.termsLink, _gdprSettings.privacyLink);
+    }
+    if (onConfirmed) window->AddOnClickListener(std::move(onConfirmed));
 }
 
 void UserConsentManager::SetConsent() {
