@@ -1,4 +1,5 @@
 #include "core/events/gameplay_events.h"
+#include "core/pool/pool_animation.h"
 #include "play/playing.h"
 #include "ui/panels/game_panel.h"
 #include "ui/panels/panels_holder.h"
@@ -11,7 +12,7 @@ class RoundScreen : public Playing {
 protected:
     bool Announces() {
         Game().Wait(0.4f);
-        return Look().Shows("Level passed!");
+        return Service<ui::PanelsHolder>().GetConcretePanel<ui::GamePanel>()->levelPassedText->GetObject().IsActive();
     }
 };
 
