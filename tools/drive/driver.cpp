@@ -10,15 +10,11 @@
 
 namespace keyhole::drive {
 
-namespace {
-
 double Percentile(std::vector<double> times, double fraction) {
     std::ranges::sort(times);
     const double milliseconds = times[static_cast<std::size_t>(fraction * static_cast<double>(times.size() - 1))];
     return std::round(milliseconds * 1000) / 1000;
 }
-
-}  // namespace
 
 void BenchFigures::Fields(engine::FieldVisitor& field) {
     field("sim_ms", simMs);

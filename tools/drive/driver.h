@@ -39,6 +39,9 @@ public:
     virtual void Stop() = 0;
 };
 
+/// The time below which that fraction of them lies, to a thousandth.
+double Percentile(std::vector<double> times, double fraction);
+
 struct BenchFigures {
     void Fields(engine::FieldVisitor& field);
 

@@ -76,6 +76,10 @@ Environment* Graphics::EnvironmentAt(Vec3 eye) const {
     return boundless;
 }
 
+bool Graphics::IsPreparing() const {
+    return _warmUpStep || !_studio->IsIdle();
+}
+
 void Graphics::Draw() {
     Device& device = GetDevice();
     if (_warmUpStep) {

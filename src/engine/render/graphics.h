@@ -44,6 +44,8 @@ public:
 
     /// Has the window's next frames prepare every shader, one a frame, rather than each when it is first needed.
     void WarmUpShaders() { _warmUpStep = 0; }
+    /// Whether shaders or pictures are still waiting for their turn.
+    bool IsPreparing() const;
     /// The one that a view from there would use, or none.
     Environment* EnvironmentAt(Vec3 eye) const;
 

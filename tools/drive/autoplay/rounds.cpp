@@ -7,7 +7,6 @@ namespace keyhole::drive {
 
 namespace {
 
-constexpr int kLevelsInChapter = 5;
 constexpr float kLongestRound = 90;
 
 bool IsAnyOf(std::string_view state, std::initializer_list<std::string_view> names) {

@@ -6,6 +6,8 @@
 
 namespace keyhole::drive {
 
+constexpr int kLevelsInChapter = 5;
+
 struct RoundPlan {
     int level = 1;  ///< Five to a chapter, from 1.
     characters::UnitRole role = characters::UnitRole::Victim;
