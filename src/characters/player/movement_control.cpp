@@ -93,10 +93,8 @@ void MovementControl::MoveSmallStep() {
 }
 
 void MovementControl::UpdateNoise(float amplitude, float frequency) {
-    auto* noise = camera ? camera->GetComponent<engine::CameraNoise>() : nullptr;
-    if (!noise) return;
-    noise->amplitudeGain = amplitude;
-    noise->frequencyGain = frequency;
+    if (auto* noise = camera ? camera->GetComponent<engine::CameraNoise>() : nullptr)
+        noise->SetGains(amplitude, frequency);
 }
 
 }  // namespace keyhole::characters

@@ -58,10 +58,8 @@ void JoystickMovementControl::Idle() {
 }
 
 void JoystickMovementControl::UpdateNoise(float amplitude, float frequency) {
-    auto* noise = camera ? camera->GetComponent<engine::CameraNoise>() : nullptr;
-    if (!noise) return;
-    noise->amplitudeGain = amplitude;
-    noise->frequencyGain = frequency;
+    if (auto* noise = camera ? camera->GetComponent<engine::CameraNoise>() : nullptr)
+        noise->SetGains(amplitude, frequency);
 }
 
 }  // namespace keyhole::characters

@@ -1,7 +1,6 @@
 #include "core/saving/data_saver.h"
 
-#include <charconv>
-
+#include "engine/content/text.h"
 #include "engine/engine.h"
 #include "engine/platform/preferences.h"
 
@@ -11,13 +10,6 @@ namespace {
 
 engine::Preferences& Store() {
     return engine::GetWorld().Use<engine::Preferences>();
-}
-
-template <class Number>
-std::optional<Number> ParseWhole(std::string_view text, int base = 10) {
-    Number number{};
-    const auto [stop, error] = std::from_chars(text.begin(), text.end(), number, base);
-    return error == std::errc() && stop == text.end() ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -31,11 +23,11 @@ void DataSaver::SaveProperty(std::string_view key, int value) {
 }
 
 int DataSaver::GetIntProperty(std::string_view key, int defaultValue) {
-    return ParseWhole<int>(Store().Get(key)).value_or(defaultValue);
+    return engine::ParseNumber<int>(Store().Get(key)).value_or(defaultValue);
 }
 
 int DataSaver::GetIntPropertyEncrypted(std::string_view key, int defaultValue) {
-    return ParseWhole<int>(Decrypt(Store().Get(key)).value_or("")).value_or(defaultValue);
+    return engine::ParseNumber<int>(Decrypt(Store().Get(key)).value_or("")).value_or(defaultValue);
 }
 
 std::string DataSaver::Encrypt(std::string_view toEncrypt) {
@@ -48,7 +40,7 @@ std::optional<std::string> DataSaver::Decrypt(std::string_view toDecrypt) {
     if (toDecrypt.empty() || toDecrypt.size() % 2 != 0) return std::nullopt;
     std::string text;
     for (std::size_t i = 0; i < toDecrypt.size(); i += 2) {
-        const auto byte = ParseWhole<unsigned char>(toDecrypt.substr(i, 2), 16);
+        const auto byte = engine::ParseNumber<unsigned char>(toDecrypt.substr(i, 2), 16);
         if (!byte) return std::nullopt;
         text += static_cast<char>(*byte);
     }

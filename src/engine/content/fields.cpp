@@ -2,9 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
 #include "engine/content/content.h"
+#include "engine/content/text.h"
 
 namespace keyhole::engine {
 
@@ -28,11 +27,10 @@ void ReadVector(const Node& node, Reader& reader, Vector& value) {
 
 std::optional<Color> ParseHexColor(std::string_view text) {
     if (text.starts_with('#')) text.remove_prefix(1);
-    std::uint32_t bits = 0;
-    const auto [stop, error] = std::from_chars(text.begin(), text.end(), bits, 16);
-    if (error != std::errc() || stop != text.end()) return std::nullopt;
-    if (text.size() == 6) return Color::FromHex(bits);
-    if (text.size() == 8) return Color::FromHex(bits >> 8).WithAlpha(static_cast<float>(bits & 255) / 255);
+    const auto bits = ParseNumber<std::uint32_t>(text, 16);
+    if (!bits) return std::nullopt;
+    if (text.size() == 6) return Color::FromHex(*bits);
+    if (text.size() == 8) return Color::FromHex(*bits >> 8).WithAlpha(static_cast<float>(*bits & 255) / 255);
     return std::nullopt;
 }
 
@@ -46,20 +44,38 @@ Node WriteFraction(Number value) {
 
 }  // namespace
 
-void ReadValue(const Node& node, Reader& reader, bool& value) { value = Typed(node, reader, false).AsBool(); }
-void ReadValue(const Node& node, Reader& reader, int& value) { value = Typed(node, reader, false).AsInt(); }
-void ReadValue(const Node& node, Reader& reader, long& value) { value = Typed(node, reader, false).AsInteger(); }
-void ReadValue(const Node& node, Reader& reader, float& value) { value = Typed(node, reader, false).AsFloat(); }
-void ReadValue(const Node& node, Reader& reader, double& value) { value = Typed(node, reader, false).AsDouble(); }
+void ReadValue(const Node& node, Reader& reader, bool& value) {
+    value = Typed(node, reader, false).AsBool();
+}
+void ReadValue(const Node& node, Reader& reader, int& value) {
+    value = Typed(node, reader, false).AsInt();
+}
+void ReadValue(const Node& node, Reader& reader, long& value) {
+    value = Typed(node, reader, false).AsInteger();
+}
+void ReadValue(const Node& node, Reader& reader, float& value) {
+    value = Typed(node, reader, false).AsFloat();
+}
+void ReadValue(const Node& node, Reader& reader, double& value) {
+    value = Typed(node, reader, false).AsDouble();
+}
 
 void ReadValue(const Node& node, Reader& reader, std::string& value) {
     value = reader.IsRecord() && node.IsNull() ? "" : Typed(node, reader, true).AsText();
 }
 
-void ReadValue(const Node& node, Reader& reader, Vec2& value) { ReadVector(node, reader, value); }
-void ReadValue(const Node& node, Reader& reader, Vec3& value) { ReadVector(node, reader, value); }
-void ReadValue(const Node& node, Reader& reader, Vec4& value) { ReadVector(node, reader, value); }
-void ReadValue(const Node& node, Reader& reader, Vec2i& value) { ReadVector(node, reader, value); }
+void ReadValue(const Node& node, Reader& reader, Vec2& value) {
+    ReadVector(node, reader, value);
+}
+void ReadValue(const Node& node, Reader& reader, Vec3& value) {
+    ReadVector(node, reader, value);
+}
+void ReadValue(const Node& node, Reader& reader, Vec4& value) {
+    ReadVector(node, reader, value);
+}
+void ReadValue(const Node& node, Reader& reader, Vec2i& value) {
+    ReadVector(node, reader, value);
+}
 
 void ReadValue(const Node& node, Reader& reader, Quat& value) {
     Vec3 degrees;
@@ -101,19 +117,34 @@ void ReadValue(const Node& node, Reader& reader, Curve& value) {
     value = Curve(std::move(keys));
 }
 
-void ReadValue(const Node& node, Reader& /*reader*/, const Node*& value) { value = &node; }
+void ReadValue(const Node& node, Reader& /*reader*/, const Node*& value) {
+    value = &node;
+}
 
-Node WriteValue(bool value) { return Node::Scalar(value ? "true" : "false"); }
-Node WriteValue(int value) { return Node::Scalar(std::to_string(value)); }
-Node WriteValue(long value) { return Node::Scalar(std::to_string(value)); }
-Node WriteValue(float value) { return WriteFraction(value); }
-Node WriteValue(double value) { return WriteFraction(value); }
-Node WriteValue(const std::string& value) { return Node::Scalar(value, true); }
+Node WriteValue(bool value) {
+    return Node::Scalar(value ? "true" : "false");
+}
+Node WriteValue(int value) {
+    return Node::Scalar(std::to_string(value));
+}
+Node WriteValue(long value) {
+    return Node::Scalar(std::to_string(value));
+}
+Node WriteValue(float value) {
+    return WriteFraction(value);
+}
+Node WriteValue(double value) {
+    return WriteFraction(value);
+}
+Node WriteValue(const std::string& value) {
+    return Node::Scalar(value, true);
+}
 
 int ReadEnum(const Node& node, const Reader& reader, std::string_view type, std::span<const std::string_view> names) {
     if (reader.IsRecord()) return Typed(node, reader, false).AsInt();
     const auto found = std::ranges::find(names, node.AsText());
-    if (found == names.end()) node.Fail(fmt::format("{} has no \"{}\"; it has {}", type, node.text, fmt::join(names, ", ")));
+    if (found == names.end())
+        node.Fail(fmt::format("{} has no \"{}\"; it has {}", type, node.text, fmt::join(names, ", ")));
     return static_cast<int>(found - names.begin());
 }
 

@@ -1,9 +1,10 @@
 #include "engine/content/node.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
+
+#include "engine/content/text.h"
 
 namespace keyhole::engine {
 
@@ -19,19 +20,17 @@ namespace {
 }
 
 template <class Number>
-Number ParseNumber(const Node& node, std::string_view wanted) {
-    Number number{};
-    const char* end = node.text.data() + node.text.size();
-    const auto [stop, error] = std::from_chars(node.text.data(), end, number);
-    if (!node.IsScalar() || error != std::errc() || stop != end || !std::isfinite(static_cast<double>(number))) {
-        FailExpecting(node, wanted);
-    }
-    return number;
+Number NumberOf(const Node& node, std::string_view wanted) {
+    const auto number = ParseNumber<Number>(node.text);
+    if (!node.IsScalar() || !number) FailExpecting(node, wanted);
+    return *number;
 }
 
 }  // namespace
 
-Node Node::Scalar(std::string text, bool quoted) { return {Kind::Scalar, {}, std::move(text), quoted}; }
+Node Node::Scalar(std::string text, bool quoted) {
+    return {Kind::Scalar, {}, std::move(text), quoted};
+}
 
 const Node* Node::Find(std::string_view name) const {
     if (!IsMap()) return nullptr;
@@ -39,7 +38,9 @@ const Node* Node::Find(std::string_view name) const {
     return found == items.end() ? nullptr : &*found;
 }
 
-Node* Node::Find(std::string_view name) { return const_cast<Node*>(std::as_const(*this).Find(name)); }
+Node* Node::Find(std::string_view name) {
+    return const_cast<Node*>(std::as_const(*this).Find(name));
+}
 
 Node& Node::Set(std::string_view name, Node value) {
     kind = Kind::Map;
@@ -69,10 +70,18 @@ const std::string& Node::AsText() const {
     return text;
 }
 
-float Node::AsFloat() const { return ParseNumber<float>(*this, "a number"); }
-double Node::AsDouble() const { return ParseNumber<double>(*this, "a number"); }
-int Node::AsInt() const { return ParseNumber<int>(*this, "a whole number"); }
-long long Node::AsInteger() const { return ParseNumber<long long>(*this, "a whole number"); }
+float Node::AsFloat() const {
+    return NumberOf<float>(*this, "a number");
+}
+double Node::AsDouble() const {
+    return NumberOf<double>(*this, "a number");
+}
+int Node::AsInt() const {
+    return NumberOf<int>(*this, "a whole number");
+}
+long long Node::AsInteger() const {
+    return NumberOf<long long>(*this, "a whole number");
+}
 
 bool Node::AsBool() const {
     if (!IsScalar() || (text != "true" && text != "false")) FailExpecting(*this, "true or false");
@@ -89,7 +98,9 @@ const std::vector<Node>& Node::AsMap() const {
     return items;
 }
 
-std::string Node::Where() const { return file.empty() ? "" : std::string(file) + ':' + std::to_string(line); }
+std::string Node::Where() const {
+    return file.empty() ? "" : std::string(file) + ':' + std::to_string(line);
+}
 
 void Node::Fail(std::string_view message) const {
     throw ContentError((file.empty() ? "" : Where() + ": ") + std::string(message));

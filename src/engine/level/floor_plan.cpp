@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/content/text.h"
 #include "engine/modelling/word_line.h"
 
 namespace keyhole::engine {

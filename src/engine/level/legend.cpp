@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/content/text.h"
 #include "engine/modelling/word_line.h"
 
 namespace keyhole::engine {

@@ -1,5 +1,6 @@
 #include "engine/level/level_theme.h"
 
+#include "engine/content/text.h"
 #include "engine/modelling/word_line.h"
 
 namespace keyhole::engine {

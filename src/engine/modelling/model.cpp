@@ -1,5 +1,6 @@
 #include "engine/modelling/model.h"
 
+#include "engine/content/text.h"
 #include "engine/modelling/placements.h"
 #include "engine/modelling/shape_reader.h"
 

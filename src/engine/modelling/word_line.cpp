@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
+#include "engine/content/text.h"
 
 namespace keyhole::engine {
 
@@ -15,16 +15,6 @@ bool IsNumbers(std::string_view word) {
 }
 
 }  // namespace
-
-std::vector<std::string_view> SplitText(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-        pieces.push_back(text.substr(0, end));
-        text.remove_prefix(end + 1);
-    }
-    pieces.push_back(text);
-    return pieces;
-}
 
 WordLine::WordLine(std::string_view text, std::string_view file, int line) : _file(file), _line(line) {
     for (const std::string_view word : SplitText(text, ' ')) {
@@ -94,8 +84,9 @@ std::vector<float> WordLine::TakeNumbers(std::size_t least, std::size_t most) {
 std::vector<float> WordLine::Numbers(std::string_view text, std::size_t least, std::size_t most) const {
     std::vector<float> numbers;
     for (const std::string_view piece : SplitText(text, ',')) {
-        const auto [end, error] = std::from_chars(piece.begin(), piece.end(), numbers.emplace_back());
-        if (error != std::errc() || end != piece.end()) Fail(fmt::format("\"{}\" is not a number", piece));
+        const auto number = ParseNumber<float>(piece);
+        if (!number) Fail(fmt::format("\"{}\" is not a number", piece));
+        numbers.push_back(*number);
     }
     if (numbers.size() < least || numbers.size() > most) {
         Fail(

@@ -46,7 +46,4 @@ private:
     int _line;
 };
 
-/// The pieces between the separators.
-std::vector<std::string_view> SplitText(std::string_view text, char separator);
-
 }  // namespace keyhole::engine

@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <charconv>
 #include <climits>
 
+#include "engine/content/text.h"
 #include "engine/platform/log.h"
 #include "engine/scene/world.h"
 
@@ -27,7 +27,8 @@ void SetAside(const std::filesystem::path& file) {
     for (int number = 1; aside.empty() || std::filesystem::exists(aside, ignored); ++number) {
         aside = file.string() + ".damaged-" + std::to_string(number);
     }
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::rename(file.string() + suffix, aside + suffix, ignored);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        std::filesystem::rename(file.string() + suffix, aside + suffix, ignored);
     Log::Error("The saved state is damaged. It is kept as {}, and a fresh one is begun.", aside);
 }
 
@@ -81,14 +82,14 @@ Preferences::Preferences(World& world) {
         create_directories(folder, ignored);
         Open(folder / "preferences.db");
     }
-    const std::string count = Get(kSessionCountKey);
-    std::from_chars(count.data(), count.data() + count.size(), _sessionCount);
-    _sessionCount = std::clamp(_sessionCount, 0, INT_MAX - 1) + 1;
+    _sessionCount = std::clamp(ParseNumber<int>(Get(kSessionCountKey)).value_or(0), 0, INT_MAX - 1) + 1;
     Set(kSessionCountKey, std::to_string(_sessionCount));
     Flush();
 }
 
-Preferences::~Preferences() { Flush(); }
+Preferences::~Preferences() {
+    Flush();
+}
 
 void Preferences::Open(const std::filesystem::path& file) {
     for (const bool isFresh : {false, true}) {
@@ -115,7 +116,9 @@ void Preferences::Open(const std::filesystem::path& file) {
     }
 }
 
-bool Preferences::Has(std::string_view key) const { return _values.contains(key); }
+bool Preferences::Has(std::string_view key) const {
+    return _values.contains(key);
+}
 
 std::string Preferences::Get(std::string_view key) const {
     const auto found = _values.find(key);

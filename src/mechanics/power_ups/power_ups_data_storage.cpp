@@ -1,19 +1,13 @@
 #include "mechanics/power_ups/power_ups_data_storage.h"
 
-#include <limits>
-
 #include "core/saving/data_saver.h"
+#include "core/values/counts.h"
 
 namespace keyhole::mechanics {
 
 namespace {
 
 constexpr int kStartingCount = 1;
-
-void Add(int& count, int more) {
-    using Limits = std::numeric_limits<int>;
-    count = static_cast<int>(std::clamp<long long>(static_cast<long long>(count) + more, Limits::min(), Limits::max()));
-}
 
 }  // namespace
 
@@ -42,12 +36,12 @@ bool PowerUpsDataStorage::TryUsePowerUp(PowerUpType type) {
 }
 
 void PowerUpsDataStorage::AddPowerUp(PowerUpType type, int count) {
-    Add(CountOf(type), count);
+    CountOf(type) = core::AddSaturated(CountOf(type), count);
     SaveData();
 }
 
 void PowerUpsDataStorage::AddAll(int addValue) {
-    for (PowerUpSaveData& entry : PowerUpsData.saveData) Add(entry.count, addValue);
+    for (PowerUpSaveData& entry : PowerUpsData.saveData) entry.count = core::AddSaturated(entry.count, addValue);
     SaveData();
 }
 

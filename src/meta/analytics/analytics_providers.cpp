@@ -1,7 +1,6 @@
 #include "meta/analytics/analytics_providers.h"
 
-#include <charconv>
-
+#include "engine/content/text.h"
 #include "engine/engine.h"
 #include "meta/analytics/advertising_analytics_events_configurator.h"
 
@@ -18,10 +17,8 @@ engine::RevenueSink& RevenueSink() {
 std::optional<double> RevenueOf(const engine::AnalyticsParameters& parameters) {
     for (const auto& [name, value] : parameters) {
         if (name != Configurator::kValueParameter) continue;
-        const std::string text = engine::ToText(value);
-        double revenue = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), revenue);
-        if (error == std::errc() && *end == '\0' && std::isfinite(revenue) && revenue >= 0) return revenue;
+        const auto revenue = engine::ParseNumber<double>(engine::ToText(value));
+        if (revenue && *revenue >= 0) return revenue;
     }
     return std::nullopt;
 }

@@ -1,8 +1,7 @@
 #include "meta/gifts/daily_rewards.h"
 
-#include <charconv>
-
 #include "core/audio/audio_controller.h"
+#include "engine/content/text.h"
 #include "engine/platform/preferences.h"
 #include "meta/gifts/daily_rewards_view.h"
 #include "meta/gifts/game_reward_command.h"
@@ -19,12 +18,6 @@ namespace {
 constexpr int kCoinsToAnIcon = 10;
 constexpr int kFewestCoinIcons = 5;
 constexpr int kMostCoinIcons = 9;
-
-std::optional<int> ParseAmount(std::string_view text) {
-    int amount = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), amount);
-    return error == std::errc() && end == text.end() ? std::optional(amount) : std::nullopt;
-}
 
 void PlayCoinsSound(bool isStart) {
     if (core::AudioController::Instance) core::AudioController::Instance->PlayCoinsGet(isStart);
@@ -100,7 +93,7 @@ void DailyRewards::Claim(int index) {
     const DailyRewardInfo& gift = _data->weeks[CurrentWeek()].days[index];
     if (gift.rewardType == DailyRewardType::Skin) {
         UnlockSkin(gift.reward);
-    } else if (const std::optional<int> amount = ParseAmount(gift.reward)) {
+    } else if (const std::optional<int> amount = engine::ParseNumber<int>(gift.reward)) {
         gift.rewardType == DailyRewardType::Coins ? FlyCoins(index, *amount) : FlyKeys(index, *amount);
     }
     RefreshAvailability();

@@ -1,7 +1,6 @@
 #include "ui/developer/level_select.h"
 
-#include <charconv>
-
+#include "engine/content/text.h"
 #include "flow/levels/levels_manager.h"
 #include "flow/progress/chapters_levels_data_holder.h"
 #include "flow/states/game_states_manager.h"
@@ -31,9 +30,7 @@ void LevelSelect::Previous() {
 }
 
 void LevelSelect::LevelNumberChanged(const std::string& value) {
-    int typed = 0;
-    const char* const end = value.data() + value.size();
-    Show(std::from_chars(value.data(), end, typed).ptr == end ? typed : 0);
+    Show(engine::ParseNumber<int>(value).value_or(0));
 }
 
 void LevelSelect::Load() {

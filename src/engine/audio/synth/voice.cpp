@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <stdexcept>
+
+#include "engine/content/text.h"
 
 namespace keyhole::engine::synth {
 namespace {
@@ -32,29 +33,22 @@ const std::map<Text, Wobble Voice::*> kWobbles{
 }
 
 std::vector<Text> Split(Text text, char separator) {
-    std::vector<Text> parts;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find(separator), text.size());
-        if (end > 0) parts.push_back(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
+    std::vector<Text> parts = SplitText(text, separator);
+    std::erase(parts, Text());
     return parts;
 }
 
-float ParseNumber(Text text) {
-    float value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    if (error != std::errc() || end != text.end() || !std::isfinite(value) || value < 0) {
-        Reject(text, "a number of 0 or more");
-    }
-    return value;
+float ParseAmount(Text text) {
+    const auto value = ParseNumber<float>(text);
+    if (!value || *value < 0) Reject(text, "a number of 0 or more");
+    return *value;
 }
 
 /// Hertz, or a note such as C4, F#3 or Bb5.
 float ParsePitch(Text text) {
     const size_t semitone = Text("C_D_EF_G_A_B").find(text.front());
     if (semitone == Text::npos) {
-        const float hertz = ParseNumber(text);
+        const float hertz = ParseAmount(text);
         if (hertz <= 0) Reject(text, "a frequency");
         return hertz;
     }
@@ -77,17 +71,17 @@ void ParseSetting(Voice& voice, Text word) {
     const Text key = word.substr(0, equals);
     const Text value = word.substr(equals + 1);
     if (kNumbers.contains(key)) {
-        voice.*kNumbers.at(key) = ParseNumber(value);
+        voice.*kNumbers.at(key) = ParseAmount(value);
     } else if (kGlides.contains(key)) {
         (voice.*kGlides.at(key)).stops = ParseList(value, '>', ParsePitch);
     } else if (kWobbles.contains(key)) {
-        const std::vector<float> pair = ParseList(value, ',', ParseNumber);
+        const std::vector<float> pair = ParseList(value, ',', ParseAmount);
         if (pair.size() != 2) Reject(value, "a rate and a depth");
         voice.*kWobbles.at(key) = {pair[0], pair[1]};
     } else if (key == "at") {
-        voice.at = ParseList(value, ',', ParseNumber);
+        voice.at = ParseList(value, ',', ParseAmount);
     } else if (key == "scatter") {
-        voice.scatter = static_cast<int>(ParseNumber(value));
+        voice.scatter = static_cast<int>(ParseAmount(value));
     } else {
         Reject(key, "a setting");
     }

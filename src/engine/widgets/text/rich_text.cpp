@@ -1,5 +1,5 @@
-#include <charconv>
 
+#include "engine/content/text.h"
 #include "engine/widgets/text/text_layout.h"
 
 namespace keyhole::engine {
@@ -22,10 +22,7 @@ char32_t TakeCharacter(std::string_view& text) {
 
 template <class T, class... Base>
 std::optional<T> NumberAfter(std::string_view prefix, std::string_view tag, Base... base) {
-    if (!tag.starts_with(prefix)) return std::nullopt;
-    T value{};
-    const auto [end, error] = std::from_chars(tag.data() + prefix.size(), tag.data() + tag.size(), value, base...);
-    return error == std::errc() && end == tag.data() + tag.size() ? std::optional(value) : std::nullopt;
+    return tag.starts_with(prefix) ? ParseNumber<T>(tag.substr(prefix.size()), base...) : std::nullopt;
 }
 
 /// Follows the tags through a text.
