@@ -41,7 +41,10 @@ void KeysGiveAway::Reset() {
 }
 
 void KeysGiveAway::TryAddKeyToVictim() {
-    if (_player->role != UnitRole::Hunter || _isKeyAdded || !CanGetKeyHunter()) return;
+    if (_player->role == UnitRole::Hunter && !_isKeyAdded && CanGetKeyHunter()) AddKeyToVictim();
+}
+
+void KeysGiveAway::AddKeyToVictim() {
     _isKeyAdded = true;
     for (const auto& unit : PlayersHolder::Instance->alivePlayers) {
         auto* victim = dynamic_cast<characters::Enemy*>(unit.Get());
@@ -58,22 +61,32 @@ void KeysGiveAway::GetKey() {
     _gameplayEvents->KeyDropped.Raise();
 }
 
+bool KeysGiveAway::CanGetKey() const {
+    return !_hasKeyOnLevel && _tracker->TasksCompletedCount == _tracker->TotalTasksCount - 1;
+}
+
 bool KeysGiveAway::CanGetKeyHunter() const {
     const int catches = _tracker->TasksCompletedCount;
     const bool isDue =
         Time::Now() - _startGameTime > _settings->timeToGetKey && catches >= _settings->minTasksCompleted - 1;
-    return !_hasKeyOnLevel && (isDue || catches == _tracker->TotalTasksCount - 1);
+    return (isDue && !_hasKeyOnLevel) || CanGetKey();
+}
+
+bool KeysGiveAway::CanGetAdditionalKeyVictim() const {
+    return _progress->IsCurrentChapterHasAdditionalGoal() &&
+           _tracker->TasksCompletedCount + 1 >= GameResultTracker::kSlots;
+}
+
+bool KeysGiveAway::CanGetAdditionalKeyHunter() const {
+    return _progress->IsCurrentChapterHasAdditionalGoal() && _tracker->TasksCompletedCount >= GameResultTracker::kSlots;
 }
 
 void KeysGiveAway::TaskCompleted(mechanics::RepairItem* repairItem) {
-    const int finished = _tracker->TasksCompletedCount + 1;
-    if (!_hasKeyOnLevel && finished == _tracker->TotalTasksCount) {
+    if (CanGetKey()) {
         DropKey(repairItem->Position(), CharacterPointName::RightHand);
         _gameplayEvents->KeyDropped.Raise();
     }
-    if (_progress->IsCurrentChapterHasAdditionalGoal() && finished >= GameResultTracker::kSlots) {
-        DropKey(repairItem->Position(), CharacterPointName::LeftHand);
-    }
+    if (CanGetAdditionalKeyVictim()) DropKey(repairItem->Position(), CharacterPointName::LeftHand);
 }
 
 void KeysGiveAway::HandleVictimDeath(characters::Unit& victim, int /*aliveCount*/) {
@@ -85,9 +98,7 @@ void KeysGiveAway::HandleVictimDeath(characters::Unit& victim, int /*aliveCount*
     } else {
         TryAddKeyToVictim();
     }
-    if (_progress->IsCurrentChapterHasAdditionalGoal() && _tracker->TasksCompletedCount >= GameResultTracker::kSlots) {
-        DropKey(place, CharacterPointName::LeftHand);
-    }
+    if (CanGetAdditionalKeyHunter()) DropKey(place, CharacterPointName::LeftHand);
 }
 
 void KeysGiveAway::DropKey(Vec3 from, CharacterPointName hand) {

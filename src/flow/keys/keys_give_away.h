@@ -47,11 +47,17 @@ public:
     void TryAddKeyToVictim();
     /// A developer's shortcut.
     void GetKey();
+    /// No key has dropped yet, and one task or catch is left.
+    bool CanGetKey() const;
     bool CanGetKeyHunter() const;
+    /// A task is judged before it is counted, a catch after.
+    bool CanGetAdditionalKeyVictim() const;
+    bool CanGetAdditionalKeyHunter() const;
 
     bool IsKeyPicked = false;
 
 private:
+    void AddKeyToVictim();
     void TaskCompleted(mechanics::RepairItem* repairItem);
     void HandleVictimDeath(characters::Unit& victim, int aliveCount);
     void DropKey(Vec3 from, characters::CharacterPointName hand);

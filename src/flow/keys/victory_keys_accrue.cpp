@@ -1,5 +1,6 @@
 #include "flow/keys/victory_keys_accrue.h"
 
+#include "core/saving/data_saver.h"
 #include "flow/keys/keys_give_away.h"
 #include "flow/progress/chapters_levels_data_holder.h"
 #include "flow/results/result_payout.h"
@@ -18,6 +19,8 @@ void VictoryKeysAccrue::TryAccrue(ConfigureResultData& resultData, characters::U
 LevelKeyInfo VictoryKeysAccrue::Accrue(KeyRewardPlacement placement) const {
     const int index = ChaptersLevelsDataHolder::GetKeyIndex(placement);
     if (_progress->CurrentLevelKeysPicked()[index]) return LevelKeyInfo::Received;
+    // A crash between the two must not mark the key as won and leave it unpaid.
+    const core::DataSaver::Together together;
     _progress->PickKey(index);
     _consumables->Picked.Raise(ResultScreenReward(mechanics::ConsumableType::Key, 1, false));
     return LevelKeyInfo::Picked;

@@ -3,6 +3,7 @@
 #include "characters/player/player.h"
 #include "characters/units/game_config.h"
 #include "core/audio/audio_controller.h"
+#include "flow/results/result_payout.h"
 #include "flow/round/game_result_tracker.h"
 #include "flow/wallet/player_data_storage.h"
 #include "ui/results/result_panels.h"
@@ -18,10 +19,13 @@ void ResultPanelConfigurator::Configure(ui::ResultPanel& panel, const ConfigureR
     panel.LoadRewardsForLevel(CoinsForLevel);
     panel.ShowPanelAnimation(
         _gameResultTracker->TasksCompleted, [this] { AddCoins(); }, data);
+    ConfigureConcretePanel(panel);
+}
 
+void ResultPanelConfigurator::ConfigureConcretePanel(ui::ResultPanel& panel) const {
     if (auto* victory = dynamic_cast<ui::VictoryPanel*>(&panel)) {
         victory->Unlock();
-        victory->SetReward(GetCoinsForTasksValue() * _gameResultTracker->TasksCompletedCount);
+        victory->SetReward(CoinsForAllCompletedTasks());
         victory->ActivateCoinsMultipliersView();
     }
 }
@@ -30,6 +34,18 @@ int ResultPanelConfigurator::GetCoinsForTasksValue() const {
     const characters::GameRewardsData& rewards = _config->gameRewardsData;
     if (IsSeeking()) return rewards.killCoinsRewardCount;
     return rewards.totalCoinsRewardForTasks / std::max(_gameResultTracker->TotalTasksCount, 1);
+}
+
+int ResultPanelConfigurator::LevelCoinsReward() const {
+    return _playerDataStorage->GameplayData.moneyCount + CoinsForAllCompletedTasks();
+}
+
+void ResultPanelConfigurator::AccrueTasksCoins() const {
+    _consumablesEventsChannel->Picked.Raise(ResultScreenReward(mechanics::ConsumableType::Coins, CoinsForTasks, false));
+}
+
+int ResultPanelConfigurator::CoinsForAllCompletedTasks() const {
+    return GetCoinsForTasksValue() * _gameResultTracker->TasksCompletedCount;
 }
 
 void ResultPanelConfigurator::AddCoins() {

@@ -8,6 +8,10 @@ class Player;
 struct GameConfigSO;
 }  // namespace keyhole::characters
 
+namespace keyhole::mechanics {
+struct ConsumablesEventsChannel;
+}
+
 namespace keyhole::ui {
 class ResultPanel;
 }
@@ -20,16 +24,24 @@ class PlayerDataStorage;
 /// Fills a result screen, and counts the round's task coins as the screen reveals them.
 class ResultPanelConfigurator {
 public:
-    void Inject(engine::Injector& inject) { inject(_config, _gameResultTracker, _player, _playerDataStorage); }
+    void Inject(engine::Injector& inject) {
+        inject(_config, _gameResultTracker, _player, _playerDataStorage, _consumablesEventsChannel);
+    }
 
     void Configure(ui::ResultPanel& panel, const ConfigureResultData& data);
     /// For one catch or one task, in whole coins.
     int GetCoinsForTasksValue() const;
+    /// What CoinsForLevel comes to when the reveal is over.
+    int LevelCoinsReward() const;
+    /// Pays CoinsForTasks at once, without a flight.
+    void AccrueTasksCoins() const;
 
     int CoinsForLevel = 0;  ///< Those picked up, which the wallet has already, and CoinsForTasks.
     int CoinsForTasks = 0;  ///< Revealed so far; the screen's way out pays them.
 
 private:
+    void ConfigureConcretePanel(ui::ResultPanel& panel) const;
+    int CoinsForAllCompletedTasks() const;
     void AddCoins();
     bool IsSeeking() const;
 
@@ -37,6 +49,7 @@ private:
     GameResultTracker* _gameResultTracker = nullptr;
     characters::Player* _player = nullptr;
     PlayerDataStorage* _playerDataStorage = nullptr;
+    mechanics::ConsumablesEventsChannel* _consumablesEventsChannel = nullptr;
     Ref<ui::ResultPanel> _resultPanel;
 };
 

@@ -10,8 +10,8 @@ void AdReward::LoadCallbacks(std::function<void()> positive, std::function<void(
 }
 
 void AdReward::TryGetReward() {
-    const auto rewardResultHandler = [this](bool isSucceed) { isSucceed ? GetReward() : SkipReward(); };
-    if (AdvertisingService->TryShowRewarded(rewardResultHandler, Placement())) StartShowVideoAction();
+    if (AdvertisingService->TryShowRewarded([this](bool isSucceed) { RewardResultHandler(isSucceed); }, Placement()))
+        StartShowVideoAction();
 }
 
 }  // namespace keyhole::flow

@@ -27,6 +27,9 @@ protected:
     meta::IAdvertisingService* AdvertisingService = nullptr;
     std::function<void()> PositiveCallback = [] {};
     std::function<void()> NegativeCallback = [] {};
+
+private:
+    void RewardResultHandler(bool isSucceed) { isSucceed ? GetReward() : SkipReward(); }
 };
 
 }  // namespace keyhole::flow

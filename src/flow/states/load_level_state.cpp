@@ -46,7 +46,7 @@ void LoadLevelState::Inject(engine::Injector& inject) {
 void LoadLevelState::Enter(GameState* /*from*/) {
     _loadingScreen->SetActive(true);
     _postProcessing->Deactivate();
-    _tracker->Clear();
+    ClearLevel();
     _scenesLoader->LoadScene(
         _levels->LoadLevelSceneName, [this] { SetupLevel(); }, [this] { Manager->ToLobby(); });
 }
@@ -55,14 +55,22 @@ void LoadLevelState::Exit(GameState& /*to*/) {
     _loadingScreen->SetActive(false);
 }
 
+void LoadLevelState::ClearLevel() const {
+    _tracker->Clear();
+}
+
+void LoadLevelState::ActivatePostProcessing() const {
+    _postProcessing->SelectGameplayProfile();
+    _postProcessing->Activate();
+}
+
 void LoadLevelState::SetupLevel() {
     _levels->CurrentLevel = engine::GetWorld().GetScenes().FindFirst<GameplayLevelInfo>();
     const GameplayLevelInfo& level = *_levels->CurrentLevel;
     const LevelsSet& chapter = _progress->CurrentChapterSettings();
     level.repairItemsHolder->SelectRandomItems(chapter.tasksToComplete);
     for (const auto& material : chapter.ghostWallMaterials) material->color.a = 1;
-    _postProcessing->SelectGameplayProfile();
-    _postProcessing->Activate();
+    ActivatePostProcessing();
     SetupScreen(level);
     SetupUnits(level);
 

@@ -49,6 +49,8 @@ public:
     characters::UnitRole gameMode = characters::UnitRole::Victim;
 
 private:
+    void ClearLevel() const;
+    void ActivatePostProcessing() const;
     void SetupLevel();
     void SetupScreen(const GameplayLevelInfo& level);
     void SetupUnits(const GameplayLevelInfo& level);

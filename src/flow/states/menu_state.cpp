@@ -30,12 +30,9 @@ void MenuState::Inject(engine::Injector& inject) {
 void MenuState::Initialize(GameStatesManager& manager) {
     GameState::Initialize(manager);
     _panel = _panels->GetConcretePanel<ui::MenuPanel>(PanelName::Menu);
-    const auto startHide = [this] { LoadMenuLevel(UnitRole::Victim); };
-    const auto startSeek = [this] { LoadMenuLevel(UnitRole::Hunter); };
-    const auto openNotifications = [this] { _panels->ShowPanels({PanelName::Notifications}); };
     const auto openSettings = [this] { _settingsView->SetActive(true); };
-    _panel->SetupButtonsClickHandlers(
-        startHide, startSeek, [this] { OpenShop(); }, openNotifications, openSettings);
+    _panel->SetupButtonsClickHandlers([this] { StartHide(); }, [this] { StartSeek(); }, [this] { OpenShop(); },
+                                      [this] { OpenNotificationsPanel(); }, openSettings);
     _panel->SetUnlockClickHandler([this] { _newChapterUnlock->TryUnlockChapter(); });
 }
 
@@ -89,6 +86,10 @@ void MenuState::OpenShop() {
     SetCanChangeScene(false);
     _scenesLoader->LoadScene(
         "Shop", [this] { Manager->SwitchState(GameStateName::Shop); }, [this] { SetCanChangeScene(true); });
+}
+
+void MenuState::OpenNotificationsPanel() const {
+    _panels->ShowPanels({PanelName::Notifications});
 }
 
 void MenuState::SetCanChangeScene(bool canChangeScene) {

@@ -50,7 +50,10 @@ public:
     void LoadMenuLevel(characters::UnitRole role);
     /// Does nothing for a level that is not open.
     void LoadLevel(characters::UnitRole gameMode, int chapterIndex, int levelIndex);
+    void StartHide() { LoadMenuLevel(characters::UnitRole::Victim); }
+    void StartSeek() { LoadMenuLevel(characters::UnitRole::Hunter); }
     void OpenShop();
+    void OpenNotificationsPanel() const;
 
 private:
     void SetCanChangeScene(bool canChangeScene);

@@ -46,12 +46,15 @@ void StartGamePowerUpsSelectionState::Exit(GameState& /*to*/) {
 }
 
 void StartGamePowerUpsSelectionState::WatchAdForReward(mechanics::PowerUpType type) {
-    const auto adsWatchedHandler = [this, type](bool isSucceed) {
-        if (isSucceed) _storage->AddPowerUp(type, 1);
-        if (Manager->IsIn(Name())) StartGame();
-    };
     const std::string placement = "get_booster_" + meta::AnalyticsEventsExtension::ToAnalyticEvent(type);
-    if (_ads->TryShowRewarded(adsWatchedHandler, placement)) _offer->Lock();
+    if (!_ads->TryShowRewarded([this](bool isSucceed) { AdsWatchedHandler(isSucceed); }, placement)) return;
+    _selectedReward = type;
+    _offer->Lock();
+}
+
+void StartGamePowerUpsSelectionState::AdsWatchedHandler(bool isSucceed) {
+    if (isSucceed) _storage->AddPowerUp(_selectedReward, 1);
+    if (Manager->IsIn(Name())) StartGame();
 }
 
 void StartGamePowerUpsSelectionState::StartGame() {

@@ -39,6 +39,7 @@ public:
 
 private:
     void WatchAdForReward(mechanics::PowerUpType type);
+    void AdsWatchedHandler(bool isSucceed);
     void StartGame();
     void StartCountdown();
     ui::GameplaySelectPowerUpsView& Buttons() const;
@@ -51,6 +52,7 @@ private:
     ui::PanelsHolder* _panels = nullptr;
     mechanics::PowerUpsTutorial* _tutorial = nullptr;
     meta::IAdvertisingService* _ads = nullptr;
+    mechanics::PowerUpType _selectedReward{};  ///< The one whose ad is running.
     bool _canSkip = false;
 };
 

@@ -48,6 +48,7 @@ void PlayerDataStorage::UpdateValues() const {
 }
 
 void PlayerDataStorage::Announce(ConsumableType type, bool animate) const {
+    if (!_consumablesEventsChannel) return;
     _consumablesEventsChannel->ValueChanged.Raise({.Type = type, .Count = GetValue(type), .Animate = animate});
 }
 

@@ -18,6 +18,10 @@ struct PlayerData {
 /// The wallet. Every change is saved at once and announced with the new total; totals stop at the largest integer.
 class PlayerDataStorage {
 public:
+    PlayerDataStorage() = default;
+    /// A wallet for trying things out, with those coins and enough keys for a few chapters.
+    explicit PlayerDataStorage(int coins) : _data{coins, kTrialKeys} {}
+
     void Inject(engine::Injector& inject) { inject(_consumablesEventsChannel); }
     void Initialize();
     void Dispose() { _picked.Dispose(); }
@@ -33,6 +37,8 @@ public:
     PlayerData GameplayData;  ///< What was credited since the lobby was last entered.
 
 private:
+    static constexpr int kTrialKeys = 15;
+
     void Announce(mechanics::ConsumableType type, bool animate) const;
 
     mechanics::ConsumablesEventsChannel* _consumablesEventsChannel = nullptr;

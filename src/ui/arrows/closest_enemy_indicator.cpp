@@ -184,7 +184,10 @@ void ClosestEnemyIndicator::ShowClosest() {
 void ClosestEnemyIndicator::UpdateUIArrow(const mechanics::RepairItem& task, ClosestTargetIndicatorView& arrow) {
     const Vec3 point = task.UiPoint()->Position();
     const bool showsOffScreen = _displayMode == Mode::Multiple || _displayMode == Mode::Single;
-    if (!showsOffScreen && !InView(ToScreen(point))) return arrow.SetActive(false);
+    const Vec3 onScreen = ToScreen(point);
+    if (!showsOffScreen && !InView(onScreen)) return arrow.SetActive(false);
+    // What lies behind the camera is mirrored onto the screen.
+    if (_displayMode == Mode::MultipleOnlyVisible && onScreen.z <= 0) return arrow.SetActive(false);
     if (_displayMode == Mode::MultipleOnlyCameraVisible) {
         if (!core::Navigation::InViewAngle(_player->GetTransform(), task.GetTransform(), kSightAngle)) return;
         if (!CameraSees(task)) return arrow.SetActive(false);

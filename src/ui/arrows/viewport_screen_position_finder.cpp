@@ -18,8 +18,11 @@ Vec2 BorderPoint(Vec3 toTarget, Vec3 forward, Vec3 viewport) {
     const float leftward = engine::SignedAngle(engine::Normalized(toTarget), forward, engine::kUp);
     if (leftward >= kAheadAngle) {
         const float behind = Clamp01((leftward - 90) / 90);
+        // The target's elevation is taken in the viewer's own frame, so that it is the same whichever way they face.
+        const Vec3 ahead = engine::Flat(forward);
+        const float along = std::max(glm::dot(toTarget, engine::Normalized(ahead)), 0.0f);
         const float below =
-            engine::SignedAngle({toTarget.z, toTarget.y, 0}, {forward.z, forward.y, 0}, engine::kForward);
+            engine::SignedAngle({along, toTarget.y, 0}, {glm::length(ahead), forward.y, 0}, engine::kForward);
         return {0.5f * behind, viewport.z < 0 ? 0.5f - 0.5f * behind : 1 - Clamp01((below + 90) / 180)};
     }
     if (leftward <= -kAheadAngle) {

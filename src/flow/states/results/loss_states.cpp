@@ -94,6 +94,14 @@ void GameOverState::Enter(GameState* /*from*/) {
     _postProcessing->ActivateDeath();
     core::AudioController::Instance->PlayOneShot(core::AudioType::Lose);
     UpdateSkinView(false);
+    ConfigureAndShowPlayerPresentation();
+    tween::After(this, kScreenDelay, [this] {
+        Screen().Unlock();
+        ShowScreen();
+    });
+}
+
+void GameOverState::ConfigureAndShowPlayerPresentation() const {
     _stage->Place(_player->GetTransform(), _player->role);
     if (IsSeeking()) {
         _presentation->Lose();
@@ -101,10 +109,6 @@ void GameOverState::Enter(GameState* /*from*/) {
     } else {
         KnockOver();
     }
-    tween::After(this, kScreenDelay, [this] {
-        Screen().Unlock();
-        ShowScreen();
-    });
 }
 
 void GameOverState::KnockOver() const {
@@ -136,13 +140,17 @@ ResultScreenOffer& TimeIsUpGameOverState::Offer() const {
 
 void TimeIsUpGameOverState::Enter(GameState* /*from*/) {
     _postProcessing->ActivateDeath();
+    ConfigureAndShowPlayerPresentation();
+    tween::After(this, kScreenDelay, [this] { ShowScreen(); });
+    UpdateSkinView(false);
+}
+
+void TimeIsUpGameOverState::ConfigureAndShowPlayerPresentation() const {
     _stage->Place(_player->GetTransform(), _player->role);
     _presentation->Lose();
     _presentation->RotateToFreeDirection();
     _stage->SetupAndShowCamera(CameraName::GameOver, _presentation->cameraFollowPoint,
                                IsSeeking() ? &_presentation->GetTransform() : _presentation->cameraLookPoint.Get());
-    tween::After(this, kScreenDelay, [this] { ShowScreen(); });
-    UpdateSkinView(false);
 }
 
 void TimeIsUpGameOverState::Exit(GameState& to) {

@@ -43,6 +43,7 @@ public:
 
 private:
     ResultScreenOffer& Offer() const override;
+    void ConfigureAndShowPlayerPresentation() const;
     void KnockOver() const;
 
     GameOverGetKeyReward* _keyReward = nullptr;
@@ -59,6 +60,7 @@ public:
 
 private:
     ResultScreenOffer& Offer() const override;
+    void ConfigureAndShowPlayerPresentation() const;
 
     TimeIsUpContinueGameplayReward* _continueReward = nullptr;
 };

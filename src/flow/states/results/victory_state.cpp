@@ -83,8 +83,12 @@ void VictoryState::ConfigureAndShowPlayerPresentation() const {
     }
 }
 
-void VictoryState::CountVictory() {
+void VictoryState::PickKey() {
     _keysAccrue->TryAccrue(_resultData, _player->role);
+}
+
+void VictoryState::CountVictory() {
+    PickKey();
     const bool levelJustPassed = _victories->TryCompleteLevel(meta::ToItemCategory(_player->role));
     UpdateSkinView(levelJustPassed);
     if (levelJustPassed && _newItemUnlocker->CanEnter(true)) {

@@ -25,6 +25,7 @@ private:
     ui::ResultPanel& Screen() const override;
     ResultScreenOffer& Offer() const override;
     void ConfigureAndShowPlayerPresentation() const;
+    void PickKey();
     void CountVictory();
     void ActivateResultScreenDelayed();
 
