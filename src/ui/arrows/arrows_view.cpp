@@ -60,4 +60,21 @@ void ArrowsView::HideAll() {
     for (const auto& arrow : arrows) arrow->SetActive(false);
 }
 
+void ArrowsView::OnLateFrame() {
+    constexpr float kFadesPerSecond = 8;
+    const Vec2 captionRoom = Vec2(280, 76) * GetTransform().WorldScale().x;
+    std::vector<ClosestTargetIndicatorView*> shown(arrows.begin(), arrows.end());
+    std::erase_if(shown, [](const auto* arrow) { return !arrow->GetObject().IsActive(); });
+    std::ranges::stable_sort(shown, {}, [](const auto* arrow) { return arrow->PrevPos.z; });
+
+    for (auto arrow = shown.begin(); arrow != shown.end(); ++arrow) {
+        const bool isCrowded = std::any_of(shown.begin(), arrow, [&](const auto* nearer) {
+            return glm::all(glm::lessThan(glm::abs(Vec2(nearer->PrevPos - (*arrow)->PrevPos)), captionRoom));
+        });
+        for (Label* text : {(*arrow)->distanceText, (*arrow)->descriptionText}) {
+            text->SetAlpha(engine::MoveTowards(text->color.a, isCrowded ? 0 : 1, kFadesPerSecond * Time::RealDelta()));
+        }
+    }
+}
+
 }  // namespace keyhole::ui

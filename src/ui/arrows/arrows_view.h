@@ -57,6 +57,10 @@ public:
     Ref<ClosestTargetIndicatorView> singleArrow;
     Ref<ClosestTargetIndicatorView> hunterArrow;
     std::vector<Ref<ClosestTargetIndicatorView>> arrows;  ///< One for each task.
+
+private:
+    /// Where the tasks' arrows crowd, only the nearest keeps its texts.
+    void OnLateFrame() override;
 };
 
 }  // namespace keyhole::ui
