@@ -26,7 +26,9 @@ TEST_F(UnwiredTools, AStreakMultipliesTheScoreAndTheBestIsKept) {
 }
 
 TEST_F(UnwiredTools, TheSettingsFoldTurnsAroundWhereItIs) {
-    Load("[{name: Fold, SettingsUi: {}, Animator: {graph: {states: {Idle: {}, OpenSettings: {clip: {length: 1}}, CloseSettings: {clip: {length: 1}}}}}}]");
+    Load(
+        "[{name: Fold, SettingsUi: {}, Animator: {graph: {states: {Idle: {}, OpenSettings: {clip: {length: 1}}, "
+        "CloseSettings: {clip: {length: 1}}}}}}]");
     auto& fold = Get<SettingsUi>("Fold");
     fold.Initialize();
     fold.SettingsClick();

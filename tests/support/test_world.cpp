@@ -19,7 +19,8 @@ LogCapture::~LogCapture() {
 }
 
 bool LogCapture::Contains(std::string_view text) const {
-    return std::ranges::any_of(_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::ranges::any_of(_lines,
+                               [text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
 TemporaryFolder::TemporaryFolder() {
@@ -48,8 +49,7 @@ TestWorld::TestWorld(const engine::TypeRegistry& baseTypes, engine::WorldOptions
 engine::Scene& TestWorld::Load(std::string_view objects) {
     const std::string name = "test-" + std::to_string(++_sceneCount);
     const bool isOneLine = objects.starts_with('[');
-    world.GetContent().Put("scenes/" + name + ".yaml",
-                           (isOneLine ? "objects: " : "objects:\n") + std::string(objects));
+    world.GetContent().Put("scenes/" + name + ".yaml", (isOneLine ? "objects: " : "objects:\n") + std::string(objects));
     return world.GetScenes().LoadNow(name);
 }
 
@@ -62,7 +62,9 @@ void TestWorld::Step(int frames) {
     for (int i = 0; i < frames; ++i) world.Step(kFrame);
 }
 
-void TestWorld::Run(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
+void TestWorld::Run(float seconds) {
+    Step(static_cast<int>(std::lround(seconds / kFrame)));
+}
 
 engine::Object& TestWorld::FindObject(std::string_view path) {
     auto scenes = world.GetScenes().All();

@@ -46,14 +46,17 @@ std::vector<std::string> ExpandFiles(Content& content, const std::vector<std::st
             continue;
         }
         const std::string file = subject.substr(0, subject.size() - 1);
-        for (const Node& item : content.Document(content.HasFile(file + ".yaml") ? file : "templates/" + file).AsMap()) {
+        for (const Node& item :
+             content.Document(content.HasFile(file + ".yaml") ? file : "templates/" + file).AsMap()) {
             if (!item.key.starts_with('_')) all.push_back(subject + item.key);
         }
     }
     return all;
 }
 
-const Node& Parse(Content& content, const std::string& text) { return content.Keep(ParseYaml(text, "the command line")); }
+const Node& Parse(Content& content, const std::string& text) {
+    return content.Keep(ParseYaml(text, "the command line"));
+}
 
 Picture PictureOf(World& world, const std::string& subject) {
     Content& content = world.GetContent();
@@ -76,7 +79,11 @@ void Simulate(World& world, Object& inert, Object& stage, const Options& options
     TypeRegistry engineTypes;
     AddEngineTypes(engineTypes);
     std::set<std::type_index> kept{typeid(Transform)};
-    for (const std::string& name : engineTypes.Names()) kept.insert(typeid(*engineTypes.Make(name).get()));
+    for (const std::string& name : engineTypes.Names()) {
+        const auto made = engineTypes.Make(name);
+        const auto& component = *made.get();
+        kept.insert(typeid(component));
+    }
     for (Component* component : inert.GetComponentsInChildren<Component>(true)) {
         if (!kept.contains(typeid(*component))) component->DestroyComponent();
     }
@@ -102,7 +109,8 @@ Bitmap DrawOne(World& world, const Picture& picture, const Options& options, Vec
     StillLife still(seconds ? stage : scene->Root(), picture.framing, size, seconds.value_or(0));
     Bitmap bitmap = GetGraphics().Capture(still, background);
     int triangles = 0;
-    for (const SurfaceItem& item : still.Collect().surfaces) triangles += item.mesh->parts[item.part].data.indices.size() / 3;
+    for (const SurfaceItem& item : still.Collect().surfaces)
+        triangles += item.mesh->parts[item.part].data.indices.size() / 3;
     fmt::print("{} parts, {} triangles\n", still.Collect().surfaces.size(), triangles);
     stage.Destroy();
     return bitmap;
@@ -125,7 +133,8 @@ void Run(const Options& options) {
     const int turns = std::max<int>(options.yaws.size(), 1);
     const int moments = std::max<int>(options.seconds.size(), 1);
     const int count = subjects.size() * turns * moments;
-    const int columns = options.columns > 0 ? options.columns : std::min<int>(count, std::ceil(std::sqrt(count * 1.7f)));
+    const int columns =
+        options.columns > 0 ? options.columns : std::min<int>(count, std::ceil(std::sqrt(count * 1.7f)));
     Vec2i size = count == 1 ? Vec2i(1280, 720) : Vec2i(std::min(1600 / columns, 560));
     std::sscanf(options.size.c_str(), "%dx%d", &size.x, &size.y);
     Bitmap sheet{size * Vec2i(columns, (count + columns - 1) / columns)};
@@ -158,7 +167,8 @@ int main(int argc, char** argv) {
     command.add_option("--size", options.size, "Of each cell, such as 640x360");
     command.add_option("--columns", options.columns);
     command.add_option("--background", options.background, "As RRGGBB");
-    command.add_option("--view", options.view, "A picture's framing: '{from: [0, 1.4, 0], at: [5, 1, 5]}', '{focus: Head, zoom: 2}'");
+    command.add_option("--view", options.view,
+                       "A picture's framing: '{from: [0, 1.4, 0], at: [5, 1, 5]}', '{focus: Head, zoom: 2}'");
     const auto listOption = [&command](const char* name, auto& values, const char* help) {
         command.add_option(name, values, help)->delimiter(',')->allow_extra_args(false);
     };

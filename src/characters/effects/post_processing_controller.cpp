@@ -9,7 +9,9 @@ constexpr float kGrey = -100;
 
 /// Halfway, in whole steps of 255.
 Color Mix(Color first, Color second) {
-    const auto between = [](float a, float b) { return static_cast<int>(std::lround(a * 255) + std::lround(b * 255)) / 2; };
+    const auto between = [](float a, float b) {
+        return static_cast<int>(std::lround(a * 255) + std::lround(b * 255)) / 2;
+    };
     return Color::FromBytes(between(first.r, second.r), between(first.g, second.g), between(first.b, second.b),
                             between(first.a, second.a));
 }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kLowestTarget = -0.01f;
 
-Event<>& CameraUpdated() { return engine::GetWorld().Use<engine::CameraDirector>().Updated; }
+Event<>& CameraUpdated() {
+    return engine::GetWorld().Use<engine::CameraDirector>().Updated;
+}
 
 }  // namespace
 
@@ -23,8 +25,12 @@ void ConstantRotator::OnFrame() {
     GetTransform().SetLocalRotation(glm::normalize(GetTransform().LocalRotation() * turn));
 }
 
-void LookAtCamera::OnEnabled() { CameraUpdated().Add(this, &LookAtCamera::Face); }
-void LookAtCamera::OnDisabled() { CameraUpdated().Remove(this); }
+void LookAtCamera::OnEnabled() {
+    CameraUpdated().Add(this, &LookAtCamera::Face);
+}
+void LookAtCamera::OnDisabled() {
+    CameraUpdated().Remove(this);
+}
 
 void LookAtCamera::Face() {
     if (const auto* camera = engine::Camera::Main()) GetTransform().LookAt(camera->GetTransform().Position());

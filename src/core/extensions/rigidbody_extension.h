@@ -16,9 +16,15 @@ struct RigidbodyExtension {
     static void MovePositionX(Body& body, float value) { SetX(body, value); }
     static void MovePositionY(Body& body, float value) { SetY(body, value); }
     static void MovePositionZ(Body& body, float value) { SetZ(body, value); }
-    static void SetVelocityX(Body& body, float value) { body.SetVelocity(Vector3Extension::SetX(body.Velocity(), value)); }
-    static void SetVelocityY(Body& body, float value) { body.SetVelocity(Vector3Extension::SetY(body.Velocity(), value)); }
-    static void SetVelocityZ(Body& body, float value) { body.SetVelocity(Vector3Extension::SetZ(body.Velocity(), value)); }
+    static void SetVelocityX(Body& body, float value) {
+        body.SetVelocity(Vector3Extension::SetX(body.Velocity(), value));
+    }
+    static void SetVelocityY(Body& body, float value) {
+        body.SetVelocity(Vector3Extension::SetY(body.Velocity(), value));
+    }
+    static void SetVelocityZ(Body& body, float value) {
+        body.SetVelocity(Vector3Extension::SetZ(body.Velocity(), value));
+    }
 };
 
 }  // namespace keyhole::core

@@ -31,6 +31,7 @@ struct FinderSharedSettings {
     template <class T>
     std::vector<T*> PickAll(const std::vector<engine::RaycastHit>& hits) const {
         std::vector<engine::Collider*> colliders;
+        colliders.reserve(hits.size());
         for (const engine::RaycastHit& hit : hits) colliders.push_back(hit.collider);
         return PickAll<T>(colliders);
     }

@@ -9,7 +9,6 @@ void Activator::Fields(engine::FieldVisitor& field) {
     field("keyToDeactivate", keyToDeactivate);
 }
 
-
 void Activator::OnCreated() {
     if (activateOnAwake) toActivate->Activate();
 }

@@ -6,7 +6,9 @@ namespace keyhole::core {
 
 namespace {
 
-float Gravity() { return engine::Physics::Gravity().y; }
+float Gravity() {
+    return engine::Physics::Gravity().y;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ std::vector<Vec3> Kinematics::GetPositions(Vec3 from, Vec3 force, int resolution
     return positions;
 }
 
-float Kinematics::GetTimeByFinalVelocity(float initVelocityY, float finalVelocityY) { return (finalVelocityY - initVelocityY) / Gravity(); }
+float Kinematics::GetTimeByFinalVelocity(float initVelocityY, float finalVelocityY) {
+    return (finalVelocityY - initVelocityY) / Gravity();
+}
 
 float Kinematics::GetHeightByFinalVelocity(float initPositionY, float initVelocityY, float finalVelocityY) {
     return (finalVelocityY * finalVelocityY - initVelocityY * initVelocityY) / (2 * Gravity()) + initPositionY;

@@ -9,8 +9,7 @@ class IndicesList {
 public:
     /// Without values it holds a single 0.
     IndicesList() = default;
-    explicit IndicesList(std::vector<int> values)
-        : _indices(values.empty() ? std::vector{0} : std::move(values)) {}
+    explicit IndicesList(std::vector<int> values) : _indices(values.empty() ? std::vector{0} : std::move(values)) {}
 
     void Fields(engine::FieldVisitor& field) { field("_indices", _indices); }
 

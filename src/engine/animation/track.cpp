@@ -1,21 +1,11 @@
 #include "engine/animation/track.h"
 
+#include "engine/math/smooth_line.h"
+
 namespace keyhole::engine {
 
-namespace {
-
-float Chord(Vec2 from, Vec2 to) {
-    return (to.y - from.y) / (to.x - from.x);
-}
-
-/// The harmonic mean, which is flat at a peak and never steep enough to overshoot.
-float SlopeBetween(float before, float after) {
-    return before * after > 0 ? 2 * before * after / (before + after) : 0;
-}
-
-}  // namespace
-
 void Track::ComputeSlopes(bool loop) {
+    using smooth_line::Chord, smooth_line::SlopeBetween;
     slopes.assign(keys.size(), 0);
     if (keys.size() < 2) return;
     const std::size_t last = keys.size() - 1;
@@ -36,12 +26,10 @@ float Track::Sample(float time) const {
     std::size_t next = 1;
     while (keys[next].x <= time) ++next;
     const Vec2 from = keys[next - 1];
-    const Vec2 span = keys[next] - from;
-    const float t = (time - from.x) / span.x;
+    const Vec2 to = keys[next];
     if (steps) return from.y;
-    if (ease) return from.y + span.y * Eased(*ease, t);
-    const float rest = 1 - t;
-    return from.y + span.y * t * t * (3 - 2 * t) + span.x * t * rest * (slopes[next - 1] * rest - slopes[next] * t);
+    if (ease) return from.y + (to.y - from.y) * Eased(*ease, (time - from.x) / (to.x - from.x));
+    return smooth_line::Sample(from, slopes[next - 1], to, slopes[next], time);
 }
 
 }  // namespace keyhole::engine

@@ -19,7 +19,8 @@ constexpr int kMostBases = 32;
 /// The name of the document that a node was written in.
 std::string DocumentOf(const Node& node) {
     if (!node.file.starts_with(kShownFolder)) return {};
-    return std::string(node.file.substr(kShownFolder.size(), node.file.size() - kShownFolder.size() - kExtension.size()));
+    return std::string(
+        node.file.substr(kShownFolder.size(), node.file.size() - kShownFolder.size() - kExtension.size()));
 }
 
 Node Resolve(Content& content, Node body, const Node* with, int depth) {
@@ -28,7 +29,8 @@ Node Resolve(Content& content, Node body, const Node* with, int depth) {
     if (base.IsNull()) return body;
     if (depth > kMostBases) base.Fail("\"" + base.text + "\" is its own base");
     const Node baseWith = TakeItem(body, "with");
-    Node merged = Resolve(content, content.Document(base.AsText(), &base), baseWith.IsNull() ? nullptr : &baseWith, depth + 1);
+    Node merged =
+        Resolve(content, content.Document(base.AsText(), &base), baseWith.IsNull() ? nullptr : &baseWith, depth + 1);
     if (!body.items.empty()) merged.Merge(body);
     return merged;
 }
@@ -50,7 +52,8 @@ std::filesystem::path FindContentDirectory() {
     std::error_code error;
     const auto programFolder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
     const auto installed = programFolder.parent_path() / "share/keyhole/content";
-    return !exists(programFolder / "content", error) && exists(installed, error) ? installed : programFolder / "content";
+    return !exists(programFolder / "content", error) && exists(installed, error) ? installed
+                                                                                 : programFolder / "content";
 }
 
 Content::Content(std::filesystem::path directory, const TypeRegistry& types)
@@ -82,7 +85,9 @@ std::vector<std::string> Content::ListFiles(std::string_view folder) const {
     return paths;
 }
 
-void Content::Put(std::string_view path, std::string text) { _cache->overlay[std::string(path)] = std::move(text); }
+void Content::Put(std::string_view path, std::string text) {
+    _cache->overlay[std::string(path)] = std::move(text);
+}
 
 const Node& Content::Document(std::string_view name, const Node* usedAt) {
     const Node nowhere;
@@ -106,7 +111,9 @@ const Node& Content::Document(std::string_view name, const Node* usedAt) {
     return *item;
 }
 
-const Node& Content::Keep(Node node) { return _cache->kept.emplace_back(std::move(node)); }
+const Node& Content::Keep(Node node) {
+    return _cache->kept.emplace_back(std::move(node));
+}
 
 const Node& Content::Keep(std::string_view name) {
     return _cache->names.try_emplace(std::string(name), Node::Scalar(std::string(name))).first->second;

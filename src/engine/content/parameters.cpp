@@ -14,7 +14,8 @@ void Substitute(Node& node, const Node& values) {
     }
     for (const Node& value : values.items) {
         const std::string mark = "${" + value.key + '}';
-        for (auto at = node.text.find(mark); at != std::string::npos; at = node.text.find(mark, at + value.text.size())) {
+        for (auto at = node.text.find(mark); at != std::string::npos;
+             at = node.text.find(mark, at + value.text.size())) {
             node.text.replace(at, mark.size(), value.AsText());
         }
     }

@@ -4,8 +4,8 @@
 
 namespace keyhole::engine {
 
-/// Takes `params` out of a template or asset and puts each parameter's value (from `with`, else its default) in the place
-/// of its `$name`s.
+/// Takes `params` out of a template or asset and puts each parameter's value (from `with`, else its default) in the
+/// place of its `$name`s.
 void ApplyParameters(Node& body, const Node* with);
 
 /// Takes an item out of a map; a null node when there is none.

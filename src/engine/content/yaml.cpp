@@ -28,17 +28,20 @@ public:
         Add(_anchors[anchor], YAML::NullAnchor);
     }
 
-    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor, const std::string& value) override {
+    void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                  const std::string& value) override {
         Node scalar = Make(Node::Kind::Scalar, mark);
         scalar.text = value;
         scalar.quoted = tag == "!";
         Add(std::move(scalar), anchor);
     }
 
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
         _open.push_back({Make(Node::Kind::List, mark), anchor});
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, YAML::EmitterStyle::value) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value) override {
         _open.push_back({Make(Node::Kind::Map, mark), anchor});
     }
     void OnSequenceEnd() override { Close(); }

@@ -23,19 +23,27 @@ void EraseIf(std::vector<std::shared_ptr<detail::Listener>>& listeners, Test tes
 
 }  // namespace
 
-int CountListeners() { return listenerCount; }
+int CountListeners() {
+    return listenerCount;
+}
 
 namespace detail {
 
-ListenerList::~ListenerList() { Clear(); }
+ListenerList::~ListenerList() {
+    Clear();
+}
 
 void ListenerList::Remove(const Referable* owner) {
     EraseIf(_listeners, [life = owner->GetLife()](const Listener& listener) { return listener.owner == life; });
 }
 
-void ListenerList::Clear() { EraseIf(_listeners, [](const Listener&) { return true; }); }
+void ListenerList::Clear() {
+    EraseIf(_listeners, [](const Listener&) { return true; });
+}
 
-bool ListenerList::HasListeners() const { return std::ranges::any_of(_listeners, &Listener::IsListening); }
+bool ListenerList::HasListeners() const {
+    return std::ranges::any_of(_listeners, &Listener::IsListening);
+}
 
 Subscription ListenerList::Connect(std::shared_ptr<Listener> listener) {
     Connect(listener, nullptr, {});
@@ -75,7 +83,9 @@ Subscription& Subscription::operator=(Subscription&& other) noexcept {
     return *this;
 }
 
-Subscription::~Subscription() { Dispose(); }
+Subscription::~Subscription() {
+    Dispose();
+}
 
 void Subscription::Dispose() {
     if (const auto listener = _listener.lock()) listener->connected = false;
@@ -87,8 +97,12 @@ bool Subscription::IsActive() const {
     return listener && listener->connected;
 }
 
-void Subscriptions::operator+=(Subscription subscription) { _all.push_back(std::move(subscription)); }
+void Subscriptions::operator+=(Subscription subscription) {
+    _all.push_back(std::move(subscription));
+}
 
-void Subscriptions::Clear() { _all.clear(); }
+void Subscriptions::Clear() {
+    _all.clear();
+}
 
 }  // namespace keyhole::engine

@@ -67,8 +67,8 @@ private:
 
     /// Does the whole stretch of bare wall that begins behind this cell, if one does.
     void DecorateWall(Vec2i start, int quarter) {
-        const Vec2i facing = kSides[quarter];
-        const Vec2i along = kSides[(quarter + 1) % 4];
+        const Vec2i& facing = kSides[quarter];
+        const Vec2i& along = kSides[(quarter + 1) % 4];
         const auto isBare = [&](Vec2i at) {
             const FloorPlan::Cell& cell = _plan[at];
             return cell.room >= 0 && (!cell.IsTaken() || cell.entry->isLow) && !_plan[at - facing].IsOpen();

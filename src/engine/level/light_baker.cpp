@@ -24,7 +24,7 @@ constexpr float kCreaseDepth = 0.7f;
 void Blur(Grid<Vec3>& map) {
     for (int pass = 0; pass < 2 * kBlurPasses; ++pass) {
         const Grid<Vec3> before = map;
-        const Vec2i step = kSides[pass % 2];
+        const Vec2i& step = kSides[pass % 2];
         ForEachCell({}, map.Size(), [&](Vec2i at) {
             const Vec3 near = before[at - step] + before[at] + before[at + step];
             map[at] = (near + 0.5f * (before[at - 2 * step] + before[at + 2 * step])) / 4.0f;

@@ -19,9 +19,13 @@ Quat Lerp(const Quat& from, const Quat& to, float t) {
     return glm::normalize(from * (1 - t) + to * (glm::dot(from, to) < 0 ? -t : t));
 }
 
-Quat Slerp(const Quat& from, const Quat& to, float t) { return glm::normalize(glm::slerp(from, to, Clamp01(t))); }
+Quat Slerp(const Quat& from, const Quat& to, float t) {
+    return glm::normalize(glm::slerp(from, to, Clamp01(t)));
+}
 
-float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float InverseLerp(float from, float to, float value) {
+    return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(maxStep, to - from);
@@ -37,15 +41,21 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return angle <= maxDegrees ? to : Slerp(from, to, maxDegrees / angle);
 }
 
-float Repeat(float value, float length) { return std::clamp(value - std::floor(value / length) * length, 0.0f, length); }
+float Repeat(float value, float length) {
+    return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
+}
 
 float DeltaAngle(float from, float to) {
     const float delta = Repeat(to - from, 360);
     return delta > 180 ? delta - 360 : delta;
 }
 
-Vec3 Normalized(Vec3 vector) { return UnitOrZero(vector); }
-Vec2 Normalized(Vec2 vector) { return UnitOrZero(vector); }
+Vec3 Normalized(Vec3 vector) {
+    return UnitOrZero(vector);
+}
+Vec2 Normalized(Vec2 vector) {
+    return UnitOrZero(vector);
+}
 
 float Angle(Vec3 first, Vec3 second) {
     const float lengths = std::sqrt(SquaredLength(first) * SquaredLength(second));
@@ -62,7 +72,9 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return glm::dot(axis, glm::cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
 }
 
-float Yaw(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
+float Yaw(Vec3 direction) {
+    return std::atan2(direction.x, direction.z) * kRadToDeg;
+}
 
 Quat Euler(Vec3 degrees) {
     return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
@@ -70,7 +82,7 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAngles(const Quat& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 forward = axes[2];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     Vec3 radians(std::atan2(-forward.y, level), 0, 0);
     if (level > 1e-4f) {
@@ -84,7 +96,9 @@ Vec3 EulerAngles(const Quat& rotation) {
     return {wrapped(radians.x * kRadToDeg), wrapped(radians.y * kRadToDeg), wrapped(radians.z * kRadToDeg)};
 }
 
-Quat AngleAxis(float degrees, Vec3 axis) { return glm::angleAxis(degrees * kDegToRad, Normalized(axis)); }
+Quat AngleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(degrees * kDegToRad, Normalized(axis));
+}
 
 Quat LookRotation(Vec3 forward, Vec3 up) {
     forward = Normalized(forward);

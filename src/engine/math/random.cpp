@@ -12,7 +12,9 @@ std::uint64_t RandomSource::Next() {
     return bits ^ bits >> 31;
 }
 
-float RandomSource::Value() { return static_cast<float>(Next() >> 40) / (1 << 24); }
+float RandomSource::Value() {
+    return static_cast<float>(Next() >> 40) / (1 << 24);
+}
 
 int RandomSource::Range(int min, int max) {
     if (max <= min) return min;
@@ -37,11 +39,23 @@ Vec3 RandomSource::OnUnitSphere() {
     return {radius * std::cos(angle), height, radius * std::sin(angle)};
 }
 
-float Random::Value() { return GetWorld().GetRandom().Value(); }
-float Random::Range(float min, float max) { return GetWorld().GetRandom().Range(min, max); }
-int Random::Range(int min, int max) { return GetWorld().GetRandom().Range(min, max); }
-Vec2 Random::InsideUnitCircle() { return GetWorld().GetRandom().InsideUnitCircle(); }
-Vec3 Random::InsideUnitSphere() { return GetWorld().GetRandom().InsideUnitSphere(); }
-Vec3 Random::OnUnitSphere() { return GetWorld().GetRandom().OnUnitSphere(); }
+float Random::Value() {
+    return GetWorld().GetRandom().Value();
+}
+float Random::Range(float min, float max) {
+    return GetWorld().GetRandom().Range(min, max);
+}
+int Random::Range(int min, int max) {
+    return GetWorld().GetRandom().Range(min, max);
+}
+Vec2 Random::InsideUnitCircle() {
+    return GetWorld().GetRandom().InsideUnitCircle();
+}
+Vec3 Random::InsideUnitSphere() {
+    return GetWorld().GetRandom().InsideUnitSphere();
+}
+Vec3 Random::OnUnitSphere() {
+    return GetWorld().GetRandom().OnUnitSphere();
+}
 
 }  // namespace keyhole::engine

@@ -70,13 +70,18 @@ void LocalAdSource::SetBehaviour(Behaviour behaviour) {
 void LocalAdSource::Run(Phase phase) {
     if (phase != Phase::Callbacks || GetWorld().IsPaused()) return;
     for (const AdFormat format : EnumValues<AdFormat>()) AdvanceLoad(format, Time::RealDelta());
-    if (_running && (_secondsLeft -= Time::RealDelta()) <= 0) Finish(true);
+    if (_running) {
+        _secondsLeft -= Time::RealDelta();
+        if (_secondsLeft <= 0) Finish(true);
+    }
     _later.RunDue();
 }
 
 void LocalAdSource::AdvanceLoad(AdFormat format, float seconds) {
     Slot& slot = SlotOf(format);
-    if (slot.stage != Stage::Loading || (slot.secondsToLoad -= seconds) > 0) return;
+    if (slot.stage != Stage::Loading) return;
+    slot.secondsToLoad -= seconds;
+    if (slot.secondsToLoad > 0) return;
     const bool filled = _behaviour != Behaviour::NoFill;
     slot.stage = filled ? Stage::Ready : Stage::Empty;
     (filled ? Of(format).Loaded : Of(format).LoadFailed).Raise();

@@ -33,10 +33,16 @@ void Log::Write(LogLevel level, std::string_view message) {
     StandardError().log(kLevels[static_cast<int>(level)], message);
 }
 
-void Log::SetFilter(LogLevel lowest) { lowestLevel = lowest; }
+void Log::SetFilter(LogLevel lowest) {
+    lowestLevel = lowest;
+}
 
-int Log::ErrorCount() { return errorCount; }
+int Log::ErrorCount() {
+    return errorCount;
+}
 
-Log::Sink Log::Redirect(Sink sink) { return std::exchange(redirected, std::move(sink)); }
+Log::Sink Log::Redirect(Sink sink) {
+    return std::exchange(redirected, std::move(sink));
+}
 
 }  // namespace keyhole::engine

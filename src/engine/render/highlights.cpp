@@ -66,8 +66,12 @@ void Halo::Submit(DrawList& list) {
                     color.WithAlpha(color.a * (1 - flicker * dip)), ParticleShape::Glow, 1});
 }
 
-std::optional<Vec4> Halo::ReadAnimated(AnimatedProperty property) const { return ReadTint(color, property); }
-void Halo::WriteAnimated(AnimatedProperty property, Vec4 value) { WriteTint(color, property, value); }
+std::optional<Vec4> Halo::ReadAnimated(AnimatedProperty property) const {
+    return ReadTint(color, property);
+}
+void Halo::WriteAnimated(AnimatedProperty property, Vec4 value) {
+    WriteTint(color, property, value);
+}
 
 void BlobShadow::Fields(FieldVisitor& field) {
     field("radius", radius);

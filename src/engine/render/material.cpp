@@ -53,8 +53,9 @@ const gl::Texture* Material::GetTexture() const {
     if (!_texture && !pattern.empty()) {
         // A picture that is shown once must not bleed into its own far edge.
         const bool isDecal = blend != Blend::Solid && scroll == Vec2(0) && projection > Projection::Wrap;
-        _texture = std::make_shared<gl::Texture>(PaintPattern(pattern, resolution, blend == Blend::Solid ? kWhite : kClear),
-                                                 gl::TextureOptions{.repeat = !isDecal, .mipmaps = true});
+        _texture =
+            std::make_shared<gl::Texture>(PaintPattern(pattern, resolution, blend == Blend::Solid ? kWhite : kClear),
+                                          gl::TextureOptions{.repeat = !isDecal, .mipmaps = true});
     }
     return _texture.get();
 }

@@ -51,6 +51,8 @@ Mat4 NormalTransform(const Mat4& transform) {
     return size > 0 ? Mat4(cofactors * ((Mirrors(transform) ? -3 : 3) / size)) : Mat4(1);
 }
 
-bool Mirrors(const Mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0; }
+bool Mirrors(const Mat4& transform) {
+    return glm::determinant(glm::mat3(transform)) < 0;
+}
 
 }  // namespace keyhole::engine

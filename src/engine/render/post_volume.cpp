@@ -32,7 +32,11 @@ void PostProfile::Overlay(const PostProfile& other) {
     if (other.lensDistortion && other.lensDistortion->active) lensDistortion = other.lensDistortion;
 }
 
-void PostVolume::OnEnabled() { GetGraphics()._volumes.push_back(this); }
-void PostVolume::OnDisabled() { std::erase(GetGraphics()._volumes, this); }
+void PostVolume::OnEnabled() {
+    GetGraphics()._volumes.push_back(this);
+}
+void PostVolume::OnDisabled() {
+    std::erase(GetGraphics()._volumes, this);
+}
 
 }  // namespace keyhole::engine

@@ -8,7 +8,9 @@ void StaticGeometry::Chunk::EnsureBaked() {
     if (bake) mesh.parts = std::exchange(bake, nullptr)();
 }
 
-void StaticGeometry::AddChunk(const Bounds& bounds, Bake bake) { _chunks.push_back({bounds, std::move(bake)}); }
+void StaticGeometry::AddChunk(const Bounds& bounds, Bake bake) {
+    _chunks.push_back({bounds, std::move(bake)});
+}
 
 void StaticGeometry::BakeAll() {
     for (Chunk& chunk : _chunks) {
@@ -53,7 +55,8 @@ void StaticGeometry::Submit(DrawList& list) {
             if (!list.MaySee(bounds)) continue;
             const Material* own = chunk.mesh.parts[part].material;
             const Material& material = own ? *own : Material::Plain();
-            list.surfaces.push_back({&chunk.mesh, part, &material, material.color, nullptr, {}, list.DistanceTo(bounds)});
+            list.surfaces.push_back(
+                {&chunk.mesh, part, &material, material.color, nullptr, {}, list.DistanceTo(bounds)});
         }
     }
 }

@@ -29,8 +29,9 @@ Vec3 View::ViewportToWorld(Vec3 point) const {
 bool View::MaySee(const Bounds& bounds) const {
     const Vec4 center(bounds.Center(), 1);
     const Vec3 half = bounds.Size() * 0.5f;
-    return std::ranges::all_of(
-        _planes, [&](const Vec4& plane) { return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0; });
+    return std::ranges::all_of(_planes, [&](const Vec4& plane) {
+        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+    });
 }
 
 }  // namespace keyhole::engine

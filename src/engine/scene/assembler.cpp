@@ -49,7 +49,9 @@ Object& Assembler::Build(const Node& description, Object& parent) {
 }
 
 Object& Assembler::BuildEmpty(std::string name, Object& parent) {
-    const auto isAbove = [&parent](const Object* root) { return parent.GetTransform().IsChildOf(root->GetTransform()); };
+    const auto isAbove = [&parent](const Object* root) {
+        return parent.GetTransform().IsChildOf(root->GetTransform());
+    };
     const bool isRoot = std::ranges::none_of(_roots, isAbove);
     Object& object = parent.AddChild(std::move(name));
     if (isRoot) _roots.push_back(&object);

@@ -6,9 +6,13 @@
 
 namespace keyhole::engine {
 
-const std::string& Component::GetName() const { return _object->GetName(); }
+const std::string& Component::GetName() const {
+    return _object->GetName();
+}
 
-void Component::SetActive(bool active) { _object->SetActive(active); }
+void Component::SetActive(bool active) {
+    _object->SetActive(active);
+}
 
 void Component::SetEnabled(bool enabled) {
     _enabled = enabled;
@@ -37,9 +41,15 @@ void Component::StopAllRoutines() {
     _routines.clear();
 }
 
-void Component::OnFixedStep() { _lacksHook[HookLists::FixedStep] = true; }
-void Component::OnFrame() { _lacksHook[HookLists::Frame] = true; }
-void Component::OnLateFrame() { _lacksHook[HookLists::LateFrame] = true; }
+void Component::OnFixedStep() {
+    _lacksHook[HookLists::FixedStep] = true;
+}
+void Component::OnFrame() {
+    _lacksHook[HookLists::Frame] = true;
+}
+void Component::OnLateFrame() {
+    _lacksHook[HookLists::LateFrame] = true;
+}
 
 void Component::UpdateRunning() {
     if (!_created && _object->IsActive() && !_destroyed) {

@@ -34,18 +34,27 @@ Object::~Object() {
 }
 
 Object& Object::Create(std::string name, Transform* parent) {
-    Object& object = (parent ? parent->GetObject() : GetWorld().GetScenes().Permanent().Root()).AddChild(std::move(name));
+    Object& object =
+        (parent ? parent->GetObject() : GetWorld().GetScenes().Permanent().Root()).AddChild(std::move(name));
     object.UpdateActive();
     return object;
 }
 
-int Object::Count() { return objectCount; }
+int Object::Count() {
+    return objectCount;
+}
 
-std::string Object::Path() const { return Parent() ? Parent()->Path() + '/' + _name : _name; }
+std::string Object::Path() const {
+    return Parent() ? Parent()->Path() + '/' + _name : _name;
+}
 
-Scene& Object::GetScene() const { return _scene ? *_scene : _parent->GetScene(); }
+Scene& Object::GetScene() const {
+    return _scene ? *_scene : _parent->GetScene();
+}
 
-Object* Object::Parent() const { return _parent && !_parent->_scene ? _parent : nullptr; }
+Object* Object::Parent() const {
+    return _parent && !_parent->_scene ? _parent : nullptr;
+}
 
 void Object::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) != active) UpdateActive();
@@ -73,11 +82,13 @@ Object* Object::Find(std::string_view path) const {
 }
 
 void Object::NotifyTrigger(Collider& other, bool entered) {
-    ForEachRunning([&](Component& component) { entered ? component.OnTriggerEntered(other) : component.OnTriggerExited(other); });
+    ForEachRunning(
+        [&](Component& component) { entered ? component.OnTriggerEntered(other) : component.OnTriggerExited(other); });
 }
 
 void Object::NotifyContact(const Contact& contact, bool began) {
-    ForEachRunning([&](Component& component) { began ? component.OnContactBegan(contact) : component.OnContactEnded(contact); });
+    ForEachRunning(
+        [&](Component& component) { began ? component.OnContactBegan(contact) : component.OnContactEnded(contact); });
 }
 
 void Object::NotifyAnimationEvent(std::string_view name) {
@@ -114,7 +125,8 @@ bool Object::Search(Caster cast, Where where, const std::function<bool(void*)>& 
     if (where == Where::Self) return false;
     if (where == Where::Ancestors) return Parent() && Parent()->Search(cast, where, found);
     return std::ranges::any_of(_children, [&](const auto& child) {
-        return !child->_destroyed && (where == Where::Descendants || child->_activeSelf) && child->Search(cast, where, found);
+        return !child->_destroyed && (where == Where::Descendants || child->_activeSelf) &&
+               child->Search(cast, where, found);
     });
 }
 

@@ -31,7 +31,9 @@ Referable::Referable() {
     cells.free.pop_back();
 }
 
-Referable::~Referable() { EndLife(); }
+Referable::~Referable() {
+    EndLife();
+}
 
 void Referable::EndLife() {
     if (!_life.IsAlive()) return;
@@ -39,6 +41,8 @@ void Referable::EndLife() {
     GetCells().free.push_back(_life._cell);
 }
 
-void ThrowNone(std::string_view type) { throw std::logic_error("used a missing " + std::string(type)); }
+void ThrowNone(std::string_view type) {
+    throw std::logic_error("used a missing " + std::string(type));
+}
 
 }  // namespace keyhole::engine

@@ -43,11 +43,19 @@ void Scene::Close() {
     _root->RunDestroyHooks();
 }
 
-bool Scenes::Exists(std::string_view name) const { return !DocumentName(_content, name).empty(); }
+bool Scenes::Exists(std::string_view name) const {
+    return !DocumentName(_content, name).empty();
+}
 
-std::shared_ptr<SceneOperation> Scenes::Load(std::string name) { return Ask(Action::Load, std::move(name)); }
-std::shared_ptr<SceneOperation> Scenes::LoadAlone(std::string name) { return Ask(Action::LoadAlone, std::move(name)); }
-std::shared_ptr<SceneOperation> Scenes::Unload(std::string name) { return Ask(Action::Unload, std::move(name)); }
+std::shared_ptr<SceneOperation> Scenes::Load(std::string name) {
+    return Ask(Action::Load, std::move(name));
+}
+std::shared_ptr<SceneOperation> Scenes::LoadAlone(std::string name) {
+    return Ask(Action::LoadAlone, std::move(name));
+}
+std::shared_ptr<SceneOperation> Scenes::Unload(std::string name) {
+    return Ask(Action::Unload, std::move(name));
+}
 
 Scene& Scenes::LoadNow(std::string_view name) {
     auto made = std::make_unique<Scene>(std::string(name));

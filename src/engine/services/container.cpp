@@ -37,7 +37,9 @@ void Container::DisposeAll() {
     }
 }
 
-Container::Entry& Container::AddEntry(std::string_view name) { return _entries.emplace_back(Entry{name}); }
+Container::Entry& Container::AddEntry(std::string_view name) {
+    return _entries.emplace_back(Entry{name});
+}
 
 void Container::Bind(TypeId type, std::string_view typeName, std::string_view id, void* service) {
     if (!service) return Log::Error("There is no {} to bind", typeName);

@@ -13,19 +13,27 @@ constexpr double kTolerance = 1e-5;
 
 }  // namespace
 
-void Routine::await_suspend(Handle caller) { caller.promise().task->Enter(_handle); }
+void Routine::await_suspend(Handle caller) {
+    caller.promise().task->Enter(_handle);
+}
 
-void Wait::await_suspend(Routine::Handle routine) const { routine.promise().task->WaitFor(*this); }
+void Wait::await_suspend(Routine::Handle routine) const {
+    routine.promise().task->WaitFor(*this);
+}
 
 RoutineHandle::RoutineHandle(RoutineTask* task) : _task(task) {}
 
-bool RoutineHandle::IsRunning() const { return _task && !_task->finished; }
+bool RoutineHandle::IsRunning() const {
+    return _task && !_task->finished;
+}
 
 void RoutineHandle::Stop() {
     if (_task) _task->finished = true;
 }
 
-RoutineTask::RoutineTask(Routine routine) : _routine(std::move(routine)) { Enter(_routine._handle); }
+RoutineTask::RoutineTask(Routine routine) : _routine(std::move(routine)) {
+    Enter(_routine._handle);
+}
 
 void RoutineTask::Enter(Routine::Handle inner) {
     inner.promise().task = this;
@@ -45,7 +53,8 @@ bool RoutineTask::IsDue(bool inFixedStep) const {
     if (inFixedStep) return true;
     const Clock& clock = GetWorld().GetClock();
     if (clock.frame < _waitFrame) return false;
-    return _waitKind == Wait::Kind::Frames || (_waitKind == Wait::Kind::RealTime ? clock.realNow : clock.now) >= _waitUntil;
+    return _waitKind == Wait::Kind::Frames ||
+           (_waitKind == Wait::Kind::RealTime ? clock.realNow : clock.now) >= _waitUntil;
 }
 
 void RoutineTask::Resume() {

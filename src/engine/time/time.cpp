@@ -6,14 +6,30 @@
 
 namespace keyhole::engine {
 
-float Time::Now() { return static_cast<float>(GetWorld().GetClock().now); }
-float Time::RealNow() { return static_cast<float>(GetWorld().GetClock().realNow); }
-float Time::Delta() { return GetWorld().GetClock().delta; }
-float Time::RealDelta() { return GetWorld().GetClock().realDelta; }
-float Time::Scale() { return GetWorld().GetClock().scale; }
-void Time::SetScale(float scale) { GetWorld().GetClock().scale = std::max(scale, 0.0f); }
-long Time::Frame() { return GetWorld().GetClock().frame; }
-void Time::SetTargetFrameRate(int framesPerSecond) { GetWorld().GetClock().targetFrameRate = framesPerSecond; }
+float Time::Now() {
+    return static_cast<float>(GetWorld().GetClock().now);
+}
+float Time::RealNow() {
+    return static_cast<float>(GetWorld().GetClock().realNow);
+}
+float Time::Delta() {
+    return GetWorld().GetClock().delta;
+}
+float Time::RealDelta() {
+    return GetWorld().GetClock().realDelta;
+}
+float Time::Scale() {
+    return GetWorld().GetClock().scale;
+}
+void Time::SetScale(float scale) {
+    GetWorld().GetClock().scale = std::max(scale, 0.0f);
+}
+long Time::Frame() {
+    return GetWorld().GetClock().frame;
+}
+void Time::SetTargetFrameRate(int framesPerSecond) {
+    GetWorld().GetClock().targetFrameRate = framesPerSecond;
+}
 
 std::chrono::local_seconds Time::LocalNow() {
     if (const auto& calendar = GetWorld().Options().calendar) return calendar();

@@ -31,26 +31,32 @@ Tween Blend(Transform& transform, Property<Vec3> property, Vec3 to, float durati
 }
 
 Tween Blend(Transform& transform, Property<Quat> property, Quat to, float duration) {
-    return Animate(transform, property, duration, [to](Quat from, float t) { return glm::normalize(glm::slerp(from, to, t)); });
+    return Animate(transform, property, duration,
+                   [to](Quat from, float t) { return glm::normalize(glm::slerp(from, to, t)); });
 }
 
 Tween BlendAxis(Transform& transform, Property<Vec3> property, Axis axis, float to, float duration) {
-    return Animate(transform, property, duration, [&transform, property, to, i = static_cast<int>(axis)](Vec3 from, float t) {
-        Vec3 value = (transform.*property.get)();
-        value[i] = glm::mix(from[i], to, t);
-        return value;
-    });
+    return Animate(transform, property, duration,
+                   [&transform, property, to, i = static_cast<int>(axis)](Vec3 from, float t) {
+                       Vec3 value = (transform.*property.get)();
+                       value[i] = glm::mix(from[i], to, t);
+                       return value;
+                   });
 }
 
 }  // namespace
 
-Tween Move(Transform& transform, Vec3 to, float duration) { return Blend(transform, kPosition, to, duration); }
+Tween Move(Transform& transform, Vec3 to, float duration) {
+    return Blend(transform, kPosition, to, duration);
+}
 
 Tween Move(Transform& transform, Axis axis, float to, float duration) {
     return BlendAxis(transform, kPosition, axis, to, duration);
 }
 
-Tween LocalMove(Transform& transform, Vec3 to, float duration) { return Blend(transform, kLocalPosition, to, duration); }
+Tween LocalMove(Transform& transform, Vec3 to, float duration) {
+    return Blend(transform, kLocalPosition, to, duration);
+}
 
 Tween LocalMove(Transform& transform, Axis axis, float to, float duration) {
     return BlendAxis(transform, kLocalPosition, axis, to, duration);
@@ -64,17 +70,26 @@ Tween Jump(Transform& transform, Vec3 to, float height, int jumps, float duratio
     return Animate(transform, kPosition, duration, arcs);
 }
 
-Tween Rotate(Transform& transform, Quat to, float duration) { return Blend(transform, kRotation, to, duration); }
-
-Tween LocalRotate(Transform& transform, Quat to, float duration) { return Blend(transform, kLocalRotation, to, duration); }
-
-Tween LocalSpin(Transform& transform, Vec3 byDegrees, float duration) {
-    return Animate(transform, kLocalRotation, duration, [=](Quat from, float t) { return from * Euler(byDegrees * t); });
+Tween Rotate(Transform& transform, Quat to, float duration) {
+    return Blend(transform, kRotation, to, duration);
 }
 
-Tween Scale(Transform& transform, Vec3 to, float duration) { return Blend(transform, kScale, to, duration); }
+Tween LocalRotate(Transform& transform, Quat to, float duration) {
+    return Blend(transform, kLocalRotation, to, duration);
+}
 
-Tween Scale(Transform& transform, float to, float duration) { return Scale(transform, Vec3(to), duration); }
+Tween LocalSpin(Transform& transform, Vec3 byDegrees, float duration) {
+    return Animate(transform, kLocalRotation, duration,
+                   [=](Quat from, float t) { return from * Euler(byDegrees * t); });
+}
+
+Tween Scale(Transform& transform, Vec3 to, float duration) {
+    return Blend(transform, kScale, to, duration);
+}
+
+Tween Scale(Transform& transform, float to, float duration) {
+    return Scale(transform, Vec3(to), duration);
+}
 
 Tween Scale(Transform& transform, Axis axis, float to, float duration) {
     return BlendAxis(transform, kScale, axis, to, duration);

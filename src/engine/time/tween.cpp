@@ -7,7 +7,9 @@ namespace keyhole::engine {
 
 namespace {
 
-TweenRunner& Runner() { return GetWorld().Use<TweenRunner>(); }
+TweenRunner& Runner() {
+    return GetWorld().Use<TweenRunner>();
+}
 
 template <class Field, class Value>
 void Set(TweenState* state, Field TweenState::*field, Value&& value) {
@@ -18,16 +20,36 @@ void Set(TweenState* state, Field TweenState::*field, Value&& value) {
 
 Tween::Tween(TweenState* state) : _state(state) {}
 
-Tween Tween::SetEase(const Curve& curve) const { return Set(_state, &TweenState::ease, curve), *this; }
-Tween Tween::SetDelay(float seconds) const { return Set(_state, &TweenState::delay, seconds), *this; }
-Tween Tween::SetRealTime(bool realTime) const { return Set(_state, &TweenState::realTime, realTime), *this; }
-Tween Tween::OutliveKillAll() const { return Set(_state, &TweenState::outlivesKillAll, true), *this; }
-Tween Tween::OnStart(Callback callback) const { return Set(_state, &TweenState::onStart, callback), *this; }
-Tween Tween::OnUpdate(Callback callback) const { return Set(_state, &TweenState::onUpdate, callback), *this; }
-Tween Tween::OnComplete(Callback callback) const { return Set(_state, &TweenState::onComplete, callback), *this; }
-Tween Tween::OnCutShort(Callback callback) const { return Set(_state, &TweenState::onCutShort, callback), *this; }
-Tween Tween::Pause() const { return Set(_state, &TweenState::paused, true), *this; }
-Tween Tween::Play() const { return Set(_state, &TweenState::paused, false), *this; }
+Tween Tween::SetEase(const Curve& curve) const {
+    return Set(_state, &TweenState::ease, curve), *this;
+}
+Tween Tween::SetDelay(float seconds) const {
+    return Set(_state, &TweenState::delay, seconds), *this;
+}
+Tween Tween::SetRealTime(bool realTime) const {
+    return Set(_state, &TweenState::realTime, realTime), *this;
+}
+Tween Tween::OutliveKillAll() const {
+    return Set(_state, &TweenState::outlivesKillAll, true), *this;
+}
+Tween Tween::OnStart(Callback callback) const {
+    return Set(_state, &TweenState::onStart, callback), *this;
+}
+Tween Tween::OnUpdate(Callback callback) const {
+    return Set(_state, &TweenState::onUpdate, callback), *this;
+}
+Tween Tween::OnComplete(Callback callback) const {
+    return Set(_state, &TweenState::onComplete, callback), *this;
+}
+Tween Tween::OnCutShort(Callback callback) const {
+    return Set(_state, &TweenState::onCutShort, callback), *this;
+}
+Tween Tween::Pause() const {
+    return Set(_state, &TweenState::paused, true), *this;
+}
+Tween Tween::Play() const {
+    return Set(_state, &TweenState::paused, false), *this;
+}
 
 Tween Tween::SetLoops(int count, LoopType type) const {
     Set(_state, &TweenState::loops, count == 0 ? 1 : count);
@@ -41,7 +63,9 @@ Tween Tween::Append(Tween tween) const {
     return Join(tween);
 }
 
-Tween Tween::Join(Tween tween) const { return IsActive() ? Insert(_state->lastAppended, tween) : *this; }
+Tween Tween::Join(Tween tween) const {
+    return IsActive() ? Insert(_state->lastAppended, tween) : *this;
+}
 
 Tween Tween::Insert(float atSeconds, Tween tween) const {
     if (!IsActive() || !tween.IsActive()) return *this;
@@ -72,9 +96,13 @@ Tween Tween::InsertCallback(float atSeconds, Callback callback) const {
     return IsActive() ? Insert(atSeconds, tween::After(nullptr, 0, std::move(callback))) : *this;
 }
 
-bool Tween::IsActive() const { return _state && !_state->IsOver(); }
+bool Tween::IsActive() const {
+    return _state && !_state->IsOver();
+}
 
-bool Tween::IsPlaying() const { return IsActive() && !_state->paused; }
+bool Tween::IsPlaying() const {
+    return IsActive() && !_state->paused;
+}
 
 void Tween::Kill() const {
     if (_state) _state->Kill();
@@ -92,19 +120,26 @@ Tween Progress(const Referable* target, float duration, std::function<void(float
     return Tween(&state);
 }
 
-Tween Sequence(const Referable* target) { return Progress(target, 0, {}).SetEase(Ease::Linear); }
+Tween Sequence(const Referable* target) {
+    return Progress(target, 0, {}).SetEase(Ease::Linear);
+}
 
 Tween After(const Referable* target, float seconds, Tween::Callback callback) {
     return Progress(target, seconds, {}).SetRealTime().OnComplete(std::move(callback));
 }
 
 void Kill(const Referable* target) {
-    if (target) Runner().KillWhere([life = target->GetLife()](const TweenState& state) { return state.target == life; });
+    if (target)
+        Runner().KillWhere([life = target->GetLife()](const TweenState& state) { return state.target == life; });
 }
 
-void KillAll() { Runner().KillWhere([](const TweenState& state) { return !state.outlivesKillAll; }); }
+void KillAll() {
+    Runner().KillWhere([](const TweenState& state) { return !state.outlivesKillAll; });
+}
 
-int Count() { return Runner().Count(); }
+int Count() {
+    return Runner().Count();
+}
 
 }  // namespace tween
 

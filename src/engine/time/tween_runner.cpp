@@ -88,7 +88,8 @@ TweenState& TweenRunner::Add(const Referable* target, float duration) {
 }
 
 std::unique_ptr<TweenState> TweenRunner::Take(TweenState& tween) {
-    const auto found = std::find_if(_tweens.rbegin(), _tweens.rend(), [&](const auto& own) { return own.get() == &tween; });
+    const auto found =
+        std::find_if(_tweens.rbegin(), _tweens.rend(), [&](const auto& own) { return own.get() == &tween; });
     return found == _tweens.rend() ? nullptr : std::move(*found);
 }
 
@@ -115,7 +116,8 @@ void TweenRunner::KillWhere(const std::function<bool(const TweenState&)>& test) 
 }
 
 int TweenRunner::Count() const {
-    return static_cast<int>(std::ranges::count_if(_tweens, [](const auto& tween) { return tween && !tween->IsOver(); }));
+    return static_cast<int>(
+        std::ranges::count_if(_tweens, [](const auto& tween) { return tween && !tween->IsOver(); }));
 }
 
 }  // namespace keyhole::engine

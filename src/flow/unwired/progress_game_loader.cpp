@@ -11,7 +11,6 @@ void loading::GameLoader::Fields(engine::FieldVisitor& field) {
     field("fill", fill);
 }
 
-
 void loading::GameLoader::StartWaitOperations() {
     for (const auto& operation : waitOperations) operation->Activate();
 }

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace keyhole::flow {
 
 /// A score with a streak multiplier and a saved best.

@@ -14,8 +14,9 @@ void SettingsUi::Fields(engine::FieldVisitor& field) {
     field("vibrationButtonInfo", _vibrationButtonInfo);
 }
 
-
-void SettingsUi::Initialize() { _animator = GetComponent<engine::Animator>(); }
+void SettingsUi::Initialize() {
+    _animator = GetComponent<engine::Animator>();
+}
 
 void SettingsUi::SettingsClick() {
     constexpr engine::NameHash kOpen = "OpenSettings";

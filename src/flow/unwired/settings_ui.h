@@ -13,7 +13,7 @@ namespace keyhole::flow {
 class SettingsUi : public engine::Component {
 public:
     struct ButtonInfo {
-    void Fields(engine::FieldVisitor& field);
+        void Fields(engine::FieldVisitor& field);
         void Show(bool active) const { Image->sprite = Icons[active ? 0 : 1]; }
 
         Ref<engine::Image> Image;

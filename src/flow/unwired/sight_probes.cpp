@@ -8,15 +8,16 @@ namespace keyhole::flow {
 void VisibleInvisible::OnLateFrame() {
     const engine::Camera* camera = engine::Camera::Main();
     const auto* renderer = GetComponent<engine::Renderer>();
-    const bool isVisible = camera && renderer && renderer->IsEnabled() && camera->GetView().MaySee(renderer->GetBounds());
-    if (std::exchange(_isVisible, isVisible) != isVisible) Log::Info("{} - {}", GetName(), isVisible ? "Visible" : "Invisible");
+    const bool isVisible =
+        camera && renderer && renderer->IsEnabled() && camera->GetView().MaySee(renderer->GetBounds());
+    if (std::exchange(_isVisible, isVisible) != isVisible)
+        Log::Info("{} - {}", GetName(), isVisible ? "Visible" : "Invisible");
 }
 
 void TestDir::Fields(engine::FieldVisitor& field) {
     field("hunter", hunter);
     field("victim", victim);
 }
-
 
 void TestDir::OnFrame() {
     constexpr float kViewAngle = 80;

@@ -1,5 +1,7 @@
 #include "meta/analytics/analytics_providers.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/text.h"
 #include "engine/engine.h"
 #include "meta/analytics/advertising_analytics_events_configurator.h"

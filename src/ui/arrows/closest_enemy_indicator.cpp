@@ -174,6 +174,7 @@ void ClosestEnemyIndicator::Tick() {
 
 void ClosestEnemyIndicator::ShowClosest() {
     std::vector<mechanics::RepairItem*> tasks;
+    tasks.reserve(_tasksWithArrows.size());
     for (const auto& [task, arrow] : _tasksWithArrows) tasks.push_back(task);
     mechanics::RepairItem* closest = core::Navigation::GetNearest(tasks, _player->Position());
     if (!closest) return;

@@ -23,7 +23,8 @@ private:
 
     void OnFrame() override {
         ++_frames;
-        if ((_seconds += Time::RealDelta()) < kRefreshSeconds) return;
+        _seconds += Time::RealDelta();
+        if (_seconds < kRefreshSeconds) return;
         Ref(GetComponent<Label>())->text = fmt::format("{:.0f} FPS", _frames / _seconds);
         _frames = _seconds = 0;
     }

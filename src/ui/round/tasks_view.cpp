@@ -14,8 +14,9 @@ void TaskItem::Fields(engine::FieldVisitor& field) {
     field("canvasGroup", canvasGroup);
 }
 
-
-void TaskItem::SetDescription(const std::string& text) { descriptionText->text = text; }
+void TaskItem::SetDescription(const std::string& text) {
+    descriptionText->text = text;
+}
 
 void TaskItem::Show(bool done, float alpha) {
     checkbox->SetIsOn(done);
@@ -26,7 +27,6 @@ void TaskItem::Show(bool done, float alpha) {
 void TasksView::Fields(engine::FieldVisitor& field) {
     field("taskItemTemplate", taskItemTemplate);
 }
-
 
 void TasksView::Initialize() {
     _gameplayEvents->RepairFinished.Add(this, &TasksView::CompleteTask);

@@ -23,19 +23,33 @@ View Camera::GetView() const {
     return {GetTransform().Position(), GetTransform().Rotation(), lens, GetInput().ScreenSize()};
 }
 
-Vec3 Camera::WorldToViewportPoint(Vec3 point) const { return GetView().WorldToViewport(point); }
-Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return WorldToViewportPoint(point) * Vec3(ScreenSize(), 1); }
-Vec3 Camera::ViewportToWorldPoint(Vec3 point) const { return GetView().ViewportToWorld(point); }
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const { return ViewportToWorldPoint(point / Vec3(ScreenSize(), 1)); }
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+    return GetView().WorldToViewport(point);
+}
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+    return WorldToViewportPoint(point) * Vec3(ScreenSize(), 1);
+}
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+    return GetView().ViewportToWorld(point);
+}
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+    return ViewportToWorldPoint(point / Vec3(ScreenSize(), 1));
+}
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     const View view = GetView();
     return {view.ViewportToWorld({point, lens.nearClip}), Normalized(view.ViewportToWorld({point, 1}) - view.position)};
 }
 
-Ray Camera::ScreenPointToRay(Vec2 point) const { return ViewportPointToRay(point / ScreenSize()); }
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+    return ViewportPointToRay(point / ScreenSize());
+}
 
-void Camera::OnEnabled() { GetWorld().Use<CameraDirector>()._cameras.push_back(this); }
-void Camera::OnDisabled() { std::erase(GetWorld().Use<CameraDirector>()._cameras, this); }
+void Camera::OnEnabled() {
+    GetWorld().Use<CameraDirector>()._cameras.push_back(this);
+}
+void Camera::OnDisabled() {
+    std::erase(GetWorld().Use<CameraDirector>()._cameras, this);
+}
 
 }  // namespace keyhole::engine

@@ -86,7 +86,8 @@ void ParticleSystem::OnLateFrame() {
     if (!IsPlaying()) return;
     const float seconds = realTime ? Time::RealDelta() : Time::Delta();
     _clock += seconds;
-    std::erase_if(_particles, [this](const Particle& particle) { return _clock - particle.birth >= particle.lifetime; });
+    std::erase_if(_particles,
+                  [this](const Particle& particle) { return _clock - particle.birth >= particle.lifetime; });
     if (!_emitting) return;
 
     _runTime += seconds;
@@ -139,7 +140,11 @@ QuadItem ParticleSystem::QuadOf(const Particle& particle, const View& view) cons
 
     const Color color = endColor ? Lerp(particle.color, *endColor, life) : particle.color;
     QuadItem quad{particle.origin + particle.velocity * travel - kUp * gravity * fall + sway * wander,
-                  view.right, view.up, color.WithAlpha(color.a * alphaOverLife.Evaluate(life)), shape, additive};
+                  view.right,
+                  view.up,
+                  color.WithAlpha(color.a * alphaOverLife.Evaluate(life)),
+                  shape,
+                  additive};
     const float half = particle.size * sizeOverLife.Evaluate(life) / 2;
     const float angle = spin == Vec2(0) ? 0 : particle.angle + particle.spin * age;
     float length = half;

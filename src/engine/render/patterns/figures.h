@@ -5,15 +5,21 @@
 /// Signed distances to small figures about 1 in radius round the origin, negative inside.
 namespace keyhole::engine::figures {
 
-inline float Disc(Vec2 point) { return glm::length(point) - 1; }
-inline float Diamond(Vec2 point) { return (std::abs(point.x) + std::abs(point.y) - 1) * 0.707f; }
+inline float Disc(Vec2 point) {
+    return glm::length(point) - 1;
+}
+inline float Diamond(Vec2 point) {
+    return (std::abs(point.x) + std::abs(point.y) - 1) * 0.707f;
+}
 
 inline float Box(Vec2 point, Vec2 half = Vec2(1), float rounding = 0.15f) {
     const Vec2 beyond = glm::abs(point) - half + rounding;
     return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - rounding;
 }
 
-inline float Cross(Vec2 point) { return std::min(Box(point, {1, 0.33f}), Box(point, {0.33f, 1})); }
+inline float Cross(Vec2 point) {
+    return std::min(Box(point, {1, 0.33f}), Box(point, {0.33f, 1}));
+}
 
 inline float Segment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
@@ -32,7 +38,9 @@ inline float Star(Vec2 point, int tips = 5, float waist = 0.45f) {
     return glm::dot(Folded(point, tips) - Vec2(0, 1), Vec2(-side.y, side.x));
 }
 
-inline float Flower(Vec2 point) { return glm::distance(Folded(point, 5), Vec2(0, 0.6f)) - 0.38f; }
+inline float Flower(Vec2 point) {
+    return glm::distance(Folded(point, 5), Vec2(0, 0.6f)) - 0.38f;
+}
 
 inline float Heart(Vec2 point) {
     point.x = std::abs(point.x);

@@ -54,7 +54,8 @@ TilingNoise::Region TilingNoise::RegionAt(Vec2 point) const {
     float edge = 1;
     for (int i = 0; i < 9; ++i) {
         if (i == nearest) continue;
-        edge = std::min(edge, glm::dot(offsets[i] + offsets[nearest], glm::normalize(offsets[i] - offsets[nearest])) / 2);
+        edge =
+            std::min(edge, glm::dot(offsets[i] + offsets[nearest], glm::normalize(offsets[i] - offsets[nearest])) / 2);
     }
     return {cellOf(nearest), edge};
 }

@@ -75,7 +75,7 @@ Bitmap PaintPattern(std::span<const PatternLayer> layers, int size, Color ground
         }
         if (keepsGlow) color.a = 1 - glow;
         for (int channel = 0; channel < 4; ++channel) {
-            bitmap.pixels[pixel * 4 + channel] = static_cast<std::uint8_t>(Clamp01(color[channel]) * 255 + 0.5f);
+            bitmap.pixels[pixel * 4 + channel] = static_cast<std::uint8_t>(std::lrint(Clamp01(color[channel]) * 255));
         }
     };
     // A pattern is painted when it is first seen, perhaps in the middle of a round, so several threads share the work.

@@ -10,7 +10,6 @@ void BoundsAnchoredPositionClamp::Fields(engine::FieldVisitor& field) {
     field("liveBoundsUpdate", liveBoundsUpdate);
 }
 
-
 void BoundsAnchoredPositionClamp::Initialize(RectTransform& canvas) {
     _canvas = &canvas;
     _halfSize = (engine::ScreenSize() - padding) / (2 * canvas.GetTransform().LocalScale().x);
@@ -27,7 +26,9 @@ Vec3 RadiusAnchoredPositionClamp::Clamp(RectTransform& rectTransform) {
     return engine::MoveTowards({}, {rectTransform.AnchoredPosition(), 0}, radius * _scale);
 }
 
-Vec3 WW::ViewportToCanvasPosition(RectTransform& canvas, Vec3 viewport) { return {(Vec2(viewport) - 0.5f) * canvas.Size(), 0}; }
+Vec3 WW::ViewportToCanvasPosition(RectTransform& canvas, Vec3 viewport) {
+    return {(Vec2(viewport) - 0.5f) * canvas.Size(), 0};
+}
 
 Vec3 WW::ScreenToCanvasPosition(RectTransform& canvas, Vec3 screen) {
     return ViewportToCanvasPosition(canvas, {Vec2(screen) / engine::ScreenSize(), 0});

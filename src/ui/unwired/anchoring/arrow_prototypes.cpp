@@ -14,7 +14,6 @@ void QuestPointer::Fields(engine::FieldVisitor& field) {
     field("scaleFactor", scaleFactor);
 }
 
-
 void QuestPointer::OnFrame() {
     constexpr float kFullSizeDistance = 10;
     if (!targetPosition) return GetObject().Destroy();
@@ -36,15 +35,19 @@ void WorldToUIDirectionConverter::Fields(engine::FieldVisitor& field) {
     field("boundsPercent", boundsPercent);
 }
 
+bool WorldToUIDirectionConverter::InView(Vec3 position) {
+    return IsOnScreen(position);
+}
 
-bool WorldToUIDirectionConverter::InView(Vec3 position) { return IsOnScreen(position); }
-
-bool WorldToUIDirectionConverter::TryClampPosition(Vec3 position, Vec3& result) const { return ClampToMargins(boundsPercent, position, result); }
+bool WorldToUIDirectionConverter::TryClampPosition(Vec3 position, Vec3& result) const {
+    return ClampToMargins(boundsPercent, position, result);
+}
 
 void WorldToUIDirectionConverter::Place(float height) const {
     const Vec3 point = ToScreen(target->Position());
     if (point.z > 0 && InView(point)) {
-        return arrow->SetPositionAndRotation(ToScreen(engine::Flat(target->Position()) + engine::kUp * height), UpAlong(-engine::kUp));
+        return arrow->SetPositionAndRotation(ToScreen(engine::Flat(target->Position()) + engine::kUp * height),
+                                             UpAlong(-engine::kUp));
     }
     Vec3 place;
     TryClampPosition(point, place);
@@ -62,7 +65,6 @@ void WorldToUIDirectionConverter1::Fields(engine::FieldVisitor& field) {
     field("target", target);
     field("arrow", arrow);
 }
-
 
 void WorldToUIDirectionConverter1::Follow() {
     const auto place = Ref(GetComponent<ViewportScreenPositionFinder>())->GetPlaceData(*from, *target, {});

@@ -20,7 +20,6 @@ void SnapUiToWorldPoint::Fields(engine::FieldVisitor& field) {
     field("offset", offset);
 }
 
-
 void SnapUiToWorldPoint::Follow() {
     const float scale = scaleOffsetByCanvas ? canvas->LocalScale().y : 1;
     if (snapPoint) (ui ? *ui : GetTransform()).SetPosition(ToScreen(snapPoint->Position()) + offset * scale);
@@ -31,8 +30,9 @@ void SnapUiToWorldPosition::Fields(engine::FieldVisitor& field) {
     field("snapPosition", snapPosition);
 }
 
-
-void SnapUiToWorldPosition::Follow() { (ui ? *ui : GetTransform()).SetPosition(ToScreen(snapPosition)); }
+void SnapUiToWorldPosition::Follow() {
+    (ui ? *ui : GetTransform()).SetPosition(ToScreen(snapPosition));
+}
 
 void EntitiesIndicatorFinder::Fields(engine::FieldVisitor& field) {
     field("entityVisibilityCheckBounds", entityVisibilityCheckBounds);
@@ -40,7 +40,6 @@ void EntitiesIndicatorFinder::Fields(engine::FieldVisitor& field) {
     field("Clamp", Clamp);
     field("toAdd", toAdd);
 }
-
 
 void EntitiesIndicatorFinder::AddEntity(engine::Transform& entity) {
     std::erase(_entities, &entity);

@@ -11,7 +11,6 @@ void TutorialHand::Fields(engine::FieldVisitor& field) {
     field("zoomButtonClickAnimation", zoomButtonClickAnimation);
 }
 
-
 void TutorialHand::DeactivateCurrentAnimation() {
     if (_currentAnimation) _currentAnimation->Deactivate();
 }

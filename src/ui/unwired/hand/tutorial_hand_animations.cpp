@@ -22,11 +22,16 @@ void TutorialHandAnimation::Activate() {
 }
 
 Tween TutorialHandAnimation::Scale(float from, float to, float duration) const {
-    return tween::Value(hand, from, to, duration, [this](float scale) { hand->SetLocalScale(Vec3(scale)); }).SetEase(Ease::Linear);
+    return tween::Value(hand, from, to, duration, [this](float scale) { hand->SetLocalScale(Vec3(scale)); })
+        .SetEase(Ease::Linear);
 }
 
 Tween TutorialHandAnimation::Tilt(float from, float to) const {
-    return tween::Value(hand, from, to, kPressSeconds, [this](float angle) { hand->SetLocalEulerAngles({0, 0, angle}); }).SetEase(Ease::Linear);
+    return tween::Value(hand, from, to, kPressSeconds,
+                        [this](float angle) {
+                            hand->SetLocalEulerAngles({0, 0, angle});
+                        })
+        .SetEase(Ease::Linear);
 }
 
 void TutorialHandClickAnimation::Fields(engine::FieldVisitor& field) {
@@ -34,10 +39,11 @@ void TutorialHandClickAnimation::Fields(engine::FieldVisitor& field) {
     field("clickPoint", clickPoint);
 }
 
-
 void TutorialHandClickAnimation::AppendGesture(Tween sequence) {
     hand->SetPositionAndRotation(clickPoint->Position(), {});
-    sequence.Append(Scale(1, kPressedScale, kPressSeconds)).Append(Scale(kPressedScale, 1, kPressSeconds)).AppendInterval(kBeatSeconds);
+    sequence.Append(Scale(1, kPressedScale, kPressSeconds))
+        .Append(Scale(kPressedScale, 1, kPressSeconds))
+        .AppendInterval(kBeatSeconds);
     // Only the first click tilts.
     tween::Sequence(this).Append(Tilt(0, kPressedTilt)).Append(Tilt(kPressedTilt, 0));
 }
@@ -49,7 +55,6 @@ void TutorialHandDragAnimation::Fields(engine::FieldVisitor& field) {
     field("to", to);
     field("camera", camera);
 }
-
 
 void TutorialHandDragAnimation::AppendGesture(Tween sequence) {
     constexpr float kDragSeconds = 0.75f;
@@ -65,7 +70,9 @@ void TutorialHandDragAnimation::AppendGesture(Tween sequence) {
 }
 
 Tween TutorialHandDragAnimation::Fade(float fromAlpha, float toAlpha) const {
-    return tween::Value(handImage, fromAlpha, toAlpha, kBeatSeconds, [this](float alpha) { handImage->SetAlpha(alpha); }).SetEase(Ease::Linear);
+    return tween::Value(handImage, fromAlpha, toAlpha, kBeatSeconds,
+                        [this](float alpha) { handImage->SetAlpha(alpha); })
+        .SetEase(Ease::Linear);
 }
 
 void TutorialHandMoveAnimation::Fields(engine::FieldVisitor& field) {
@@ -77,10 +84,10 @@ void TutorialHandMoveAnimation::Fields(engine::FieldVisitor& field) {
     field("to", to);
 }
 
-
 void TutorialHandMoveAnimation::Activate() {
     Deactivate();
-    _tween = MoveBetween(GetTransform(), from->Position(), to->Position(), duration).SetEase(ease).SetLoops(loops, loopType);
+    _tween =
+        MoveBetween(GetTransform(), from->Position(), to->Position(), duration).SetEase(ease).SetLoops(loops, loopType);
 }
 
 }  // namespace keyhole::ui

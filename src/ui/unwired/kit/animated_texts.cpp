@@ -32,7 +32,6 @@ void PerfectScaleAnimation::Fields(engine::FieldVisitor& field) {
     field("steps", steps);
 }
 
-
 Tween PerfectScaleAnimation::Use(engine::Transform& item) const {
     const Tween sequence = tween::Sequence(&item).OnStart([this, &item] { item.SetLocalScale(Vec3(from)); });
     for (const Step& step : steps) sequence.Append(tween::Scale(item, step.scale, step.duration).SetEase(step.ease));
@@ -58,7 +57,6 @@ void PerfectAnimatedText::Fields(engine::FieldVisitor& field) {
     field("multiplierSize", multiplierSize);
 }
 
-
 void PerfectAnimatedText::Show() {
     if (const auto* word = core::ArrayExtension::Random(words)) InnerText().text = *word;
     if (const auto* color = core::ArrayExtension::Random(colors)) InnerText().color = *color;
@@ -69,7 +67,8 @@ void PerfectAnimatedText::Show(int multiplier) {
     Show();
     if (multiplier < 2) return;
     const glm::ivec4 bytes = glm::round(multiplierColor.Rgba() * 255.0f);
-    InnerText().text += fmt::format("<size={}><color=#{:02X}{:02X}{:02X}{:02X}> x{}</color></size>", multiplierSize, bytes.r, bytes.g, bytes.b, bytes.a, multiplier);
+    InnerText().text += fmt::format("<size={}><color=#{:02X}{:02X}{:02X}{:02X}> x{}</color></size>", multiplierSize,
+                                    bytes.r, bytes.g, bytes.b, bytes.a, multiplier);
 }
 
 void LemniscateOfBernoulli::Fields(engine::FieldVisitor& field) {
@@ -78,7 +77,6 @@ void LemniscateOfBernoulli::Fields(engine::FieldVisitor& field) {
     field("lineScaleY", lineScaleY);
     field("frequency", frequency);
 }
-
 
 void LemniscateOfBernoulli::OnFrame() {
     const float angle = Time::Now() * frequency;

@@ -23,7 +23,7 @@ private:
 /// A pop through several scales.
 struct PerfectScaleAnimation {
     struct Step {
-    void Fields(engine::FieldVisitor& field);
+        void Fields(engine::FieldVisitor& field);
 
         float scale = 1;
         float duration = 0;

@@ -12,7 +12,6 @@ void MultiplierCounter::Fields(engine::FieldVisitor& field) {
     field("view", view);
 }
 
-
 void MultiplierCounter::Activate() {
     _isActive = true;
     _shown = _targetMultiplier = 1;
@@ -34,7 +33,6 @@ void Counter::Fields(engine::FieldVisitor& field) {
     PoolObject::Fields(field);
     field("delayFrames", delayFrames);
 }
-
 
 void Counter::Show() {
     SetActive(true);
@@ -69,7 +67,6 @@ void CounterSpawner::Fields(engine::FieldVisitor& field) {
     field("plusCounter", plusCounter);
     field("minusCounter", minusCounter);
 }
-
 
 void CounterSpawner::HideCounter(Counter& counter) {
     counter.Finished.Remove(this);

@@ -7,7 +7,6 @@ void FillBar::Fields(engine::FieldVisitor& field) {
     field("fill", fill);
 }
 
-
 void FillBar::UpdateFill(float value) {
     _targetFillValue = value;
     _isActive = true;
@@ -28,7 +27,6 @@ void ProgressLevels::Fields(engine::FieldVisitor& field) {
     field("currentLevelText", currentLevelText);
     field("nextLevelText", nextLevelText);
 }
-
 
 void ProgressLevels::SetText(int current) {
     if (currentLevelText) currentLevelText->text = std::to_string(current);

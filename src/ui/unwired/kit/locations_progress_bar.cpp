@@ -19,13 +19,15 @@ void LocationProgressPartAnimation::Fields(engine::FieldVisitor& field) {
     field("easing", easing);
 }
 
-
 Tween LocationProgressPartAnimation::Play(LocationProgressPart& part) const {
     const auto show = [this, &part](float t) {
         part.GetTransform().SetLocalScale(Vec3(glm::mix(1.0f, targetScale, t)));
         part.Image->color = engine::Lerp(part.DefaultColor, targetColor, t);
     };
-    return tween::Progress(&part, duration, show).SetEase(easing).SetLoops(Tween::kForever, engine::LoopType::Yoyo).OnCutShort([show] { show(0); });
+    return tween::Progress(&part, duration, show)
+        .SetEase(easing)
+        .SetLoops(Tween::kForever, engine::LoopType::Yoyo)
+        .OnCutShort([show] { show(0); });
 }
 
 void LocationsProgressBar::Fields(engine::FieldVisitor& field) {
@@ -41,7 +43,6 @@ void LocationsProgressBar::Fields(engine::FieldVisitor& field) {
     field("partsTemplates", partsTemplates);
     field("parts", parts);
 }
-
 
 void LocationsProgressBar::Initialize() {
     for (const auto& part : partsTemplates) _partsTemplates.emplace(part->Type, part);
@@ -66,7 +67,8 @@ void LocationsProgressBar::NextStep(int stepIndex) {
 void LocationsProgressBar::FillParts(const std::vector<flow::LevelType>& steps, int currentIndex) {
     _selectedPartFlickering.Kill();
     const int count = static_cast<int>(steps.size());
-    while (std::ssize(parts) < count) parts.emplace_back(_partsTemplates.at(steps[parts.size()]).Instantiate(&partsContainer->GetTransform()));
+    while (std::ssize(parts) < count)
+        parts.emplace_back(_partsTemplates.at(steps[parts.size()]).Instantiate(&partsContainer->GetTransform()));
     for (int index = 0; index < std::ssize(parts); ++index) {
         parts[index]->SetActive(index < count);
         parts[index]->SetColor(index < currentIndex ? completedColor : lockedColor);
@@ -90,7 +92,6 @@ void LocationProgressInfoCreator::Fields(engine::FieldVisitor& field) {
     field("next", next);
     field("loader", loader);
 }
-
 
 void LocationProgressInfoCreator::OnFrame() {
     if (engine::GetInput().WasPressed(engine::Key::Right)) loader->NextStep(3);

@@ -77,7 +77,8 @@ public:
     void Load(const LocationProgressInfo& info);
     void NextStep(int levelIndex) { bar->NextStep(levelIndex); }
     /// No chapter has steps or icons to show so far.
-    static LocationProgressInfo Create(const flow::LevelsSet* /*currentSet*/, const flow::LevelsSet* /*nextSet*/, int currentLevelIndex) {
+    static LocationProgressInfo Create(const flow::LevelsSet* /*currentSet*/, const flow::LevelsSet* /*nextSet*/,
+                                       int currentLevelIndex) {
         return {.CurrentIndex = currentLevelIndex};
     }
 

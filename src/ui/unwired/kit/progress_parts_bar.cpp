@@ -24,10 +24,10 @@ void ProgressPartsBar::Fields(engine::FieldVisitor& field) {
     field("parts", parts);
 }
 
-
 void ProgressPartsBar::LoadLevel(int level, int steps) {
     SetText(level);
-    while (std::ssize(parts) < steps) parts.emplace_back(core::PoolManager::Instance->PopOrCreate(part, &partsContainer->GetTransform()));
+    while (std::ssize(parts) < steps)
+        parts.emplace_back(core::PoolManager::Instance->PopOrCreate(part, &partsContainer->GetTransform()));
     for (int index = 0; const auto& each : parts) index++ < steps ? each->Show() : each->Hide();
     partsContainer->SetWidth(steps > 0 ? RowWidth(*horizontalLayout, *parts.front(), steps) : 0);
 }

@@ -11,21 +11,23 @@ void TargetMark::Fields(engine::FieldVisitor& field) {
     field("animator", animator);
 }
 
-
 void TargetMark::Load(float x, std::string text) {
     core::TransformExtension::SetLocalX(GetTransform(), x);
     countText->text = std::move(text);
 }
 
-void TargetMark::Activate() { animator->Play(core::AnimatorHash::Activate); }
+void TargetMark::Activate() {
+    animator->Play(core::AnimatorHash::Activate);
+}
 
-void TargetMark::Deactivate() { animator->Play(core::AnimatorHash::Deactivate, 0, 1); }
+void TargetMark::Deactivate() {
+    animator->Play(core::AnimatorHash::Deactivate, 0, 1);
+}
 
 void TargetsController::Fields(engine::FieldVisitor& field) {
     field("activationDelay", activationDelay);
     field("marks", marks);
 }
-
 
 void TargetsController::Load(int totalCount, const std::vector<float>& percents) {
     for (std::size_t i = 0; i < percents.size(); ++i) {
@@ -51,7 +53,6 @@ void TargetProgressBar::Fields(engine::FieldVisitor& field) {
     field("targetsController", targetsController);
 }
 
-
 void TargetProgressBar::UpdateFill(float targetValue, std::vector<int> markIndexes) {
     fillBar->UpdateFill(targetValue);
     targetsController->ActivateMarks(std::move(markIndexes));
@@ -69,11 +70,11 @@ void ProgressTest::Fields(engine::FieldVisitor& field) {
     field("targetBar", targetBar);
 }
 
-
 void ProgressTest::Increment() {
     _progress += incrementStep;
     std::vector<int> reached;
-    while (_percentsIndex < std::ssize(percents) && _progress >= percents[_percentsIndex]) reached.push_back(_percentsIndex++);
+    while (_percentsIndex < std::ssize(percents) && _progress >= percents[_percentsIndex])
+        reached.push_back(_percentsIndex++);
     targetBar->UpdateFill(_progress, std::move(reached));
 }
 
