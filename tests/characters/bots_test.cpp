@@ -5,11 +5,13 @@
 #include "characters/bots/states/pursuit_states.h"
 #include "characters/bots/states/repair_states.h"
 #include "characters/bots/states/shared_states.h"
+#include "characters/bots/states/turning.h"
 #include "characters/bots/states/victim_states.h"
 #include "characters/unwired/bot_helpers.h"
 #include "characters/unwired/bot_rig/controller_ai.h"
 #include "core/events/gameplay_events.h"
 #include "core/haptics/vibrations_controller.h"
+#include "core/pool/pool_manager.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "mechanics/repair/repair_item.h"
@@ -291,6 +293,56 @@ TEST(Bots, ThePrototypeComesBackToWanderingFromItsLooks) {
     machine.Switch(RunFromHunter);
     world.Run(2);
     EXPECT_GT(gap(), 3);
+}
+
+TEST(Bots, AWaitingVictimFleesFromANearHunterAndSeeksAFarOne) {
+    BotYard yard(R"(
+- name: Lesson
+  Animator:
+    graph:
+      states:
+        Wait: {behaviours: [WaitForHunterEnemyState], on: {RunAwayFromHunter: Flee, RunToHunter: Seek}}
+        Flee: {behaviours: [RunFromHunterEnemyState]}
+        Seek: {behaviours: [ActionEnemyState]}
+  active: false
+)");
+    yard.AddHunter({0, 0, 0});
+    Enemy& near = yard.AddVictim({0, 0, 4.5f});
+    Enemy& far = yard.AddVictim({0, 0, -5.5f});
+    for (Enemy* victim : {&near, &far})
+        victim->StateMachine->SetController(yard.Get<engine::Animator>("Lesson").Graph());
+
+    EXPECT_TRUE(yard.RunInto<RunFromHunterEnemyState>(near, 0.1f));
+    EXPECT_FALSE(yard.RunInto<ActionEnemyState>(far, far.Settings().moveToHunterFromIdleDelay - 0.2f));
+    EXPECT_TRUE(yard.RunInto<ActionEnemyState>(far, 0.4f));
+}
+
+TEST(Bots, TheLocatorFindsTheNearestOtherLivingUnitWhenItsDelayIsOver) {
+    BotYard yard(
+        "- {name: Locator, VictimsLocator: {findDelay: 0.03, finder: {radius: 9, settings: {layerMask: Enemy}}}}");
+    const Enemy& hunter = yard.AddHunter({0, 0, 0});
+    yard.AddVictim({0, 0, 2}).TakeDamage(hunter.GetTransform(), 9);
+    yard.AddVictim({0, 0, -6});
+    const Enemy& nearest = yard.AddVictim({4, 0, 0});
+    yard.Step(3);
+
+    auto& locator = yard.Get<VictimsLocator>("Locator");
+    EXPECT_EQ(locator.TryFindClosest(hunter), nullptr);
+    EXPECT_EQ(locator.TryFindClosest(hunter), &nearest);
+}
+
+TEST(Bots, LookingAroundTakesAsLongAtAnyFrameRate) {
+    const auto secondsAt = [](float framesASecond) {
+        BotYard yard;
+        auto& bot = yard.Get<core::PoolManager>("Pool");
+        bool finished = false;
+        const auto finish = [&finished] { finished = true; };
+        bot.StartRoutine(turning::LookAround(&bot.GetTransform(), {}, finish));
+        int frames = 0;
+        for (; !finished; ++frames) yard.world.Step(1 / framesASecond);
+        return static_cast<float>(frames) / framesASecond;
+    };
+    EXPECT_NEAR(secondsAt(30), secondsAt(144), 0.5f);
 }
 
 }  // namespace

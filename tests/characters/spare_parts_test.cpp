@@ -2,7 +2,9 @@
 #include "characters/body/painter.h"
 #include "characters/unwired/animation_controller.h"
 #include "characters/unwired/body_references.h"
+#include "characters/unwired/bot_helpers.h"
 #include "characters/unwired/joystick_movement_control.h"
+#include "characters/unwired/shown_objects.h"
 #include "core/input/input_handler.h"
 #include "engine/render/renderer.h"
 #include "support/test_world.h"
@@ -61,6 +63,35 @@ TEST_F(SparePartsTest, BodyReferencesReachTheirParts) {
     EXPECT_NEAR(game.Get<engine::Transform>("HandR").Position().y, 1.06f, 0.01f);
     game.Get<EffectsController>("Robot").ShowEffect();
     EXPECT_TRUE(game.Get("Snow").IsActive());
+}
+
+TEST_F(SparePartsTest, ShownObjectsAppearAboveTheirTargetOrForOneAnimation) {
+    game.Load(R"(
+- {name: Target, position: [1, 0, 2]}
+- {name: Tick, active: false, CompleteEffect: {offsetY: 3}}
+- name: Flash
+  active: false
+  Animator: {graph: {states: {Flash: {clip: {length: 0.5}}}}}
+  ShowWithAnimation: {animator: .}
+)");
+    game.Get<CompleteEffect>("Tick").Show(game.Get<engine::Transform>("Target"));
+    game.Get<ShowWithAnimation>("Flash").Show();
+    game.Run(0.4f);
+    EXPECT_EQ(game.Get<engine::Transform>("Tick").Position(), Vec3(1, 3, 2));
+    EXPECT_TRUE(game.Get("Tick").IsActive() && game.Get("Flash").IsActive());
+    game.Run(0.2f);
+    EXPECT_FALSE(game.Get("Flash").IsActive());
+}
+
+TEST_F(SparePartsTest, TheEnemyAnimatorStartsClipsAnywhere) {
+    game.Load("[{template: characters/robot, EnemyAnimator: {}}]");
+    auto& bot = game.Get<EnemyAnimator>("Robot");
+    bot.PlayRandomIdle();
+    const float first = bot.animator->CurrentState().normalizedTime;
+    bot.PlayRandomIdle();
+    EXPECT_NE(bot.animator->CurrentState().normalizedTime, first);
+    bot.TransitionToRandomRun();
+    EXPECT_EQ(bot.animator->CurrentState().name, engine::NameHash("Run"));
 }
 
 }  // namespace

@@ -176,6 +176,28 @@ TEST_F(LevelEffects, AShatterFliesApartAndComesBackFromThePoolWhole) {
     }
 }
 
+TEST_F(LevelEffects, AShatterThatStandsInTheSceneIsBlownUpAndPutTogetherAgain) {
+    test.Load(R"(
+- name: Wall
+  template: unwired/shatter
+  ShatterExplosion: {manualExplosion: {upwardsModifier: 0.5}}
+  TestExplosion: {center: ., shatters: [.], shatterExplosion: .}
+  ShatterPicker: {shatter: .}
+  ExplosionController: {explosion: {force: 3}, picker: ., fromVolumeCenter: true}
+)");
+    const auto& trial = test.Get<TestExplosion>("Wall");
+    const std::function<void()> blasts[] = {[&] { trial.Explode(); },
+                                            [&] { test.Get<ExplosionController>("Wall").Explode({}); }};
+    for (const auto& blast : blasts) {
+        blast();
+        test.Run(0.6f);
+        EXPECT_GT(Spread(*trial.shatters[0]), 1);
+        trial.Reset();
+        test.Run(0.2f);
+        EXPECT_LT(Spread(*trial.shatters[0]), 0.5f);
+    }
+}
+
 TEST_F(LevelEffects, EveryShippedEffectLoadsAndPlays) {
     for (const engine::Node& effect : test.world.GetContent().Document("templates/effects").AsMap()) {
         if (!effect.key.starts_with('_')) Template<>("effects#" + effect.key).Instantiate();

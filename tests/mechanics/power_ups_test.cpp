@@ -4,6 +4,7 @@
 #include "mechanics/power_ups/power_ups_data_storage.h"
 #include "mechanics/power_ups/power_ups_holder.h"
 #include "mechanics/power_ups/power_ups_reward.h"
+#include "mechanics/unwired/freezing_handler.h"
 #include "ui/round/power_up_buttons.h"
 
 namespace keyhole::mechanics {
@@ -118,6 +119,16 @@ TEST(PowerUpsDataStorage, MendsARecordWithMissingRepeatedOrUnknownTypes) {
     EXPECT_EQ(storage.GetCount(Freezing), 7);
     EXPECT_EQ(storage.GetCount(Speed), 0);
     EXPECT_EQ(storage.GetCount(XRay), 1);
+}
+
+TEST(FreezingHandler, StaysOnThePlayer) {
+    test::PlayerStage stage;
+    stage.Load("[{name: Frost, FreezingHandler: {}, PowerUpPoint: {hunterType: Freezing}}]");
+    auto& frost = stage.Get<FreezingHandler>("Frost");
+    frost.Setup(*stage.player, 0.5f);
+    stage.StandAt({3, 0, 2});
+    EXPECT_EQ(frost.GetTransform().Position(), stage.player->Position());
+    EXPECT_EQ(stage.Get<PowerUpPoint>("Frost").hunterType, Freezing);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "characters/player/player.h"
+#include "characters/player/player_attack.h"
+#include "characters/player/tongue.h"
 #include "engine/render/cameras/virtual_camera.h"
 #include "flow/round/players_holder.h"
 #include "mechanics/portals/portal.h"
 #include "mechanics/portals/portal_camera.h"
+#include "mechanics/unwired/portal_trial.h"
 #include "play/playing.h"
 
 namespace keyhole::test {
@@ -90,6 +93,45 @@ TEST_F(Portals, TimeRunningOutEndsTheFlightAndAContinueFindsThePlayerAtTheExit) 
     ExpectPlayerAtTheExit();
     Offer(1, 0);
     EXPECT_TRUE(IsFlying());
+}
+
+TEST_F(Portals, APowerUpPressedInFlightIsNotSpent) {
+    StartWithPortals();
+    Offer(1, 0);
+    Game().Tap("PowerUp2");
+    ASSERT_TRUE(IsFlying());
+    EXPECT_EQ(Saved("PowerUpsSaveKey"), "");
+}
+
+TEST_F(Portals, TheTongueIsStillOutAfterAFlight) {
+    StartWithPortals();
+    Game().Tap("PowerUp1");
+    Game().Wait(0.2f);
+    Offer(1, 0);
+    Game().Wait(2.2f);
+    EXPECT_TRUE(Player().Attack->Tongue().IsActive);
+}
+
+TEST_F(Portals, TheTrialFliesInWithAKeyAndOutAtTheOtherEnd) {
+    StartWithPortals();
+    engine::Object& hands = engine::Object::Create("TrialHands", &entrance->GetTransform());
+    auto& trial = entrance->GetObject().AddComponent<mechanics::PortalsTransitionTest>(
+        [&](mechanics::PortalsTransitionTest& added) {
+            added.hands = &hands;
+            added._currentPortal = entrance;
+            added._portalCamera = &Service<mechanics::PortalCamera>();
+            added._playerCamera = Player().GetComponentInChildren<engine::VirtualCamera>();
+        });
+    Offer(1.4f, 0);
+
+    Game().Key(engine::Key::Up, true);
+    Game().Wait(0.3f);
+    EXPECT_TRUE(IsFlying() && exit->exitData.tube->IsActive());
+
+    trial.FinishTransition();
+    Game().Wait(0.2f);
+    EXPECT_FALSE(IsFlying() || exit->exitData.tube->IsActive());
+    EXPECT_LT(glm::length(hands.GetTransform().Position()), 0.01f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "characters/bots/enemy.h"
+#include "characters/bots/enemy_state_machine.h"
 #include "characters/player/movement_control.h"
 #include "characters/player/player.h"
 #include "core/pool/pool_effect.h"
@@ -119,6 +120,51 @@ TEST_F(PowerUpsInPlay, TheTutorialHoldsTheGameAtEachOfItsTwoSteps) {
 
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_EQ(Saved("Hunter_PowerUpsTutorial_Completed"), "1");
+}
+
+TEST_F(PowerUpsInPlay, TheGhostKeyEndsWithTheRoundToo) {
+    StartInLobby();
+    StartRound("Hide");
+    const Ref<characters::Player> player = &Player();
+    for (Enemy* bot : flow::PlayersHolder::Instance->Enemies) bot->StateMachine->Idle();
+    Game().Tap("PowerUp0");
+    Game().Wait(8.5f);
+    Game().Key(engine::Key::Q, true);
+    ASSERT_LT(WallAlpha(), 1);
+
+    player->TakeDamage(player->GetTransform(), 1);
+    Game().Until("GameOver", 3);
+    LeaveResult();
+    AwaitLobby();
+
+    EXPECT_EQ(player->GetObject().layer, engine::LayerIndex("Player"));
+    EXPECT_EQ(WallAlpha(), 1);
+}
+
+TEST_F(PowerUpsInPlay, TheTongueReachesFiveUnitsAndOnlyWhileItLasts) {
+    StartInLobby();
+    StartRound("Seek");
+    const auto& bots = flow::PlayersHolder::Instance->Enemies;
+    for (Enemy* bot : bots) bot->StateMachine->Idle();
+    Game().Step();
+    // Off the level, where nothing is in the way.
+    Player().GetTransform().SetPositionAndRotation({0, 0, 100}, Quat());
+    const auto survives = [this](Enemy* bot, float distance) {
+        bot->SetPosition({0, 0, 100 + distance});
+        Game().Wait(1.5f);
+        return bot->IsAlive();
+    };
+    EXPECT_TRUE(survives(bots[0], 4.8f));
+
+    Game().Tap("PowerUp1");
+    EXPECT_FALSE(survives(bots[0], 4.8f)) << "one who stood there already";
+    EXPECT_TRUE(survives(bots[1], 5.8f));
+    EXPECT_FALSE(survives(bots[1], 3));
+
+    bots[2]->SetPosition({0, 0, 96});
+    Game().Wait(4);
+    EXPECT_TRUE(survives(bots[2], 3)) << "one who was in the wide reach, but behind, when it ended";
+    EXPECT_FALSE(survives(bots[2], 1.5f));
 }
 
 }  // namespace

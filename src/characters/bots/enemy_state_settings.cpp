@@ -17,6 +17,7 @@ void EnemyStateSettings::Fields(engine::FieldVisitor& field) {
     field("findTargetsToPursuitRadius", findTargetsToPursuitRadius);
     field("findTargetsToPursuitAngle", findTargetsToPursuitAngle);
     field("findTargetsToPursuitDelay", findTargetsToPursuitDelay);
+    field("changeStateToPursuitDelay", changeStateToPursuitDelay);
     field("timeToLosePursuitTarget", timeToLosePursuitTarget);
     field("findTargetsToPursuitLayer", findTargetsToPursuitLayer);
 }

@@ -22,6 +22,7 @@ struct EnemyStateSettings {
     float findTargetsToPursuitRadius = 0;
     float findTargetsToPursuitAngle = 0;  ///< From edge to edge.
     float findTargetsToPursuitDelay = 0;
+    float changeStateToPursuitDelay = 0;
     float timeToLosePursuitTarget = 0;
     engine::LayerMask findTargetsToPursuitLayer;
 };

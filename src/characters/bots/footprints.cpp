@@ -25,7 +25,12 @@ void Footprint::OnPush() {
 }
 
 void Footprint::SetColor(Color color) {
-    _renderer->tint = _color = color;
+    _color = color;
+    UpdateColor(color);
+}
+
+void Footprint::UpdateColor(Color color) {
+    _renderer->tint = color;
 }
 
 Routine Footprint::AnimateColor() {

@@ -20,6 +20,8 @@ public:
     void OnPush() override;
 
     void SetColor(Color color);
+    /// Only shows it: the fade goes on from the colour that was set.
+    void UpdateColor(Color color);
     Color GetColor() const { return _color; }
 
     float hideDelay = 4;

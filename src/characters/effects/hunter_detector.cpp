@@ -9,6 +9,7 @@ namespace keyhole::characters {
 
 void HunterDetector::Fields(engine::FieldVisitor& field) {
     field("activationDistanceToPlayer", activationDistanceToPlayer);
+    field("soundActivationDistanceToPlayer", soundActivationDistanceToPlayer);
 }
 
 void HunterDetector::Inject(engine::Injector& inject) {
@@ -24,10 +25,8 @@ void HunterDetector::OnFrame() {
     // Between squares, so that the vignette comes slowly at the edge of the range and quickly at the end.
     const float distance =
         engine::SquaredLength(_player->GetTransform().Position() - hunter->GetTransform().Position());
-    const float nearest = activationDistanceToPlayer.min * activationDistanceToPlayer.min;
-    const float farthest = activationDistanceToPlayer.max * activationDistanceToPlayer.max;
-    const bool isNear = distance < farthest && _player->GetObject().IsActive();
-    _postProcessing->UpdateHunterDistance(isNear ? 1 - engine::InverseLerp(nearest, farthest, distance) : 0);
+    const bool isNear = distance < MaxDistance() && _player->GetObject().IsActive();
+    _postProcessing->UpdateHunterDistance(isNear ? 1 - engine::InverseLerp(MinDistance(), MaxDistance(), distance) : 0);
 }
 
 }  // namespace keyhole::characters

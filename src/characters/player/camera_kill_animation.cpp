@@ -29,22 +29,19 @@ Routine CameraKillAnimation::StartAnimationWithDelay() {
 void CameraKillAnimation::DoLensDistortion() {
     if (!Lens()) return;
     Lens()->active = true;
-    AnimateLens(0, kPinch, kPinchSeconds, Ease::EaseOutSine);
+    AnimateLens(kPinchSeconds, [](float t) { return engine::Eased(Ease::EaseOutSine, t); });
 }
 
 void CameraKillAnimation::AnimateBack() {
-    if (Lens())
-        AnimateLens(kPinch, 0, kReleaseSeconds, Ease::EaseOutQuad).OnComplete([lens = Lens()] {
-            lens->active = false;
-        });
+    if (!Lens()) return;
+    AnimateLens(kReleaseSeconds, [](float t) { return 1 - t; }).OnComplete([lens = Lens()] { lens->active = false; });
 }
 
-Tween CameraKillAnimation::AnimateLens(float from, float to, float seconds, Ease ease) {
+Tween CameraKillAnimation::AnimateLens(float seconds, float (*pinchAt)(float)) {
     _animation.Kill();
-    engine::LensDistortion* lens = Lens();
-    lens->intensity = from;
-    return _animation =
-               tween::Value(this, from, to, seconds, [lens](float value) { lens->intensity = value; }).SetEase(ease);
+    const auto pinch = [lens = Lens(), pinchAt](float t) { lens->intensity = kPinch * pinchAt(t); };
+    pinch(0);
+    return _animation = tween::Progress(this, seconds, pinch);
 }
 
 void CameraKillAnimation::Clear() {

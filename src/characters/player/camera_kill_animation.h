@@ -26,7 +26,8 @@ private:
     Routine StartAnimationWithDelay();
     /// None when the profile has no lens distortion.
     engine::LensDistortion* Lens() const;
-    Tween AnimateLens(float from, float to, float seconds, Ease ease);
+    /// `pinchAt` maps the progress to a share of the full pinch.
+    Tween AnimateLens(float seconds, float (*pinchAt)(float));
 
     Tween _animation;
 };

@@ -174,7 +174,10 @@ void PlayerAttack::Strike(IDamageable& target, Vec3 point) {
 }
 
 void PlayerAttack::TryRangeAttack() {
-    const Ref<IDamageable> target = Tongue().IsActive ? FindNearestTarget() : nullptr;
+    if (Tongue().IsActive) TryTriggerRangeAttack(FindNearestTarget());
+}
+
+void PlayerAttack::TryTriggerRangeAttack(Ref<IDamageable> target) {
     if (!target) return;
     _timeToAttack = kRangeCooldown;
     Tongue().SetDealDamageCallback([this, target] { DealRangeDamage(target); });

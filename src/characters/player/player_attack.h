@@ -68,6 +68,7 @@ private:
     void TryDealDamage();
     void TryShowFeedback();
     void TryRangeAttack();
+    void TryTriggerRangeAttack(Ref<IDamageable> target);
     IDamageable* FindNearestTarget() const;
     bool IsVisible(const IDamageable& target) const;
     void DealRangeDamage(IDamageable* target);

@@ -38,9 +38,13 @@ void IdlePlayerState::OnStateEnter() {
     Controller->isAlive = true;
     Controller->indicator->Activate();
     InputHandler::RemoveRotateAllListeners();
-    _input += InputHandler::OnDown.Subscribe([this](const core::InputResult&) { Controller->StateMachine->Run(); });
+    _input += InputHandler::OnDown.Subscribe([this](const core::InputResult&) { StartMove(); });
     ListenToLooking();
-    if (InputHandler::IsDown()) Controller->StateMachine->Run();
+    if (InputHandler::IsDown()) StartMove();
+}
+
+void IdlePlayerState::StartMove() {
+    Controller->StateMachine->Run();
 }
 
 void IdlePlayerState::OnStateExit() {

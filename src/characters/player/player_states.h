@@ -35,6 +35,9 @@ class IdlePlayerState : public PlayerState {
 public:
     void OnStateEnter() override;
     void OnStateExit() override;
+
+private:
+    void StartMove();
 };
 
 class RunPlayerState : public PlayerState {

@@ -53,6 +53,10 @@ bool Portal::IsPlayerLookingInPortal() const {
     return engine::Angle(toEntrance, inTriggerPlayer->GetTransform().Forward()) < kFacingDegrees;
 }
 
+void Portal::PlaceAtExit(engine::Transform& traveller) const {
+    traveller.SetPositionAndRotation(engine::Flat(ExitPoint().Position()), ExitPoint().Rotation());
+}
+
 void Portal::Teleport() {
     _gameplayEvents->PortalEnter.Raise(this);
     core::AudioController::Instance->PlayOneShot(core::AudioType::Teleport);

@@ -39,6 +39,8 @@ public:
     void SwitchTubesToExit() { ShowTubes(false); }
     bool IsPlayerLookingInPortal() const;
     void Teleport();
+    /// On the floor below the exit point, facing as it does.
+    void PlaceAtExit(engine::Transform& traveller) const;
 
     TransitionPortalData enterData;
     TransitionPortalData exitData;

@@ -62,8 +62,7 @@ void PortalsTransition::Arrive() {
 
     Portal& exit = *_currentPortal->exitPortal;
     exit.SwitchTubesToEnter();
-    _player->GetTransform().SetPositionAndRotation(engine::Flat(exit.ExitPoint().Position()),
-                                                   exit.ExitPoint().Rotation());
+    exit.PlaceAtExit(_player->GetTransform());
     _player->SetActive(true);
     _player->Movement->ResetTargetRotation();
     _player->StateMachine->Idle();

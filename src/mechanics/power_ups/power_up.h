@@ -43,10 +43,10 @@ protected:
     virtual void Apply(characters::Unit& /*unit*/) {}
     /// The level may be gone by now.
     virtual void Revert(characters::Unit& /*unit*/) {}
+    void OnDisabled() override { End(); }
 
 private:
     void OnCreated() override;
-    void OnDisabled() override { End(); }
     void OnTriggerEntered(engine::Collider& other) override;
 
     void ShowPickEffect(const characters::Player& player);

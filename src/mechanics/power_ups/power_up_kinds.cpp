@@ -80,6 +80,7 @@ void AstralStepPowerUp::Fields(engine::FieldVisitor& field) {
 }
 
 void AstralStepPowerUp::Apply(Unit& unit) {
+    _ghost = &unit;
     engine::Physics::SetLayer(unit.GetObject(), engine::LayerIndex("Ghost"));
     // Applied again by the key, it must not take the faded colours for the walls' own.
     if (!dynamic_cast<Player*>(&unit) || !_defaultWallColors.empty()) return;
@@ -90,6 +91,7 @@ void AstralStepPowerUp::Apply(Unit& unit) {
 }
 
 void AstralStepPowerUp::Revert(Unit& unit) {
+    _ghost = nullptr;
     auto* player = dynamic_cast<Player*>(&unit);
     engine::Physics::SetLayer(unit.GetObject(), player ? core::Layer::Player() : core::Layer::Enemy());
     for (std::size_t i = 0; i < _defaultWallColors.size(); ++i) innerWallsMaterials[i]->color = _defaultWallColors[i];
@@ -100,6 +102,12 @@ void AstralStepPowerUp::Revert(Unit& unit) {
 void AstralStepPowerUp::OnFrame() {
     if (!engine::GetInput().WasPressed(engine::Key::Q)) return;
     if (auto* player = engine::GetWorld().GetScenes().FindFirst<Player>()) Apply(*player);
+}
+
+void AstralStepPowerUp::OnDisabled() {
+    PowerUp::OnDisabled();
+    // The player and the walls' materials outlive the round, so what the key applied has to end too.
+    if (_ghost && !engine::GetWorld().IsClosing()) Revert(*_ghost);
 }
 
 void XRayPowerUp::Apply(Unit& unit) {

@@ -23,7 +23,7 @@ private:
     void Revert(characters::Unit& unit) override;
 };
 
-/// Walking through the inner walls, which turn see-through. The Q key applies it for good, to try levels out.
+/// Walking through the inner walls, which turn see-through. The Q key applies it without a timer, to try levels out.
 class AstralStepPowerUp : public PowerUp {
 public:
     void Fields(engine::FieldVisitor& field) override;
@@ -34,7 +34,9 @@ private:
     void Apply(characters::Unit& unit) override;
     void Revert(characters::Unit& unit) override;
     void OnFrame() override;
+    void OnDisabled() override;
 
+    Ref<characters::Unit> _ghost;
     std::vector<Color> _defaultWallColors;
 };
 

@@ -60,7 +60,8 @@ PowerUpsReward::Models PowerUpsReward::GetSetupPowerUpButtonModels(characters::P
 
 void PowerUpsReward::Click(const Template<PowerUp>& from, characters::Player& player, PowerUpsHolder& holder,
                            ui::GameplaySelectPowerUpsView& view, int index) {
-    if (!_powerUpsDataStorage->TryUsePowerUp(from->type)) return;
+    // A player who is flying through a portal could not pick it up.
+    if (!player.GetObject().IsActive() || !_powerUpsDataStorage->TryUsePowerUp(from->type)) return;
     holder.CreatePowerUp(from, player);
     view.UpdateButton(index, _powerUpsDataStorage->GetCount(from->type));
 }

@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/highlights.h"
+#include "engine/render/renderer.h"
 #include "mechanics/repair/repair_item_config.h"
 
 namespace keyhole::mechanics {
@@ -23,6 +24,7 @@ const Vec2 kScreenCenter{0.5f};
 
 void RepairItem::Fields(engine::FieldVisitor& field) {
     field("task", task);
+    field("Renderer", Renderer);
 }
 
 void RepairItem::Inject(engine::Injector& inject) {
@@ -60,9 +62,14 @@ float RepairItem::Progression() const {
     return _timeToActivate / _config->ActivationDuration();
 }
 
+engine::Bounds RepairItem::Bounds() const {
+    return Renderer->GetBounds();
+}
+
 void RepairItem::OnCreated() {
     _config = GetComponent<RepairItemConfig>();
     _config->Init();
+    if (!Renderer) Renderer = GetComponentInChildren<engine::Renderer>();
 }
 
 void RepairItem::OnTriggerEntered(engine::Collider& other) {

@@ -12,8 +12,9 @@ class VibrationsController;
 }  // namespace keyhole::core
 
 namespace keyhole::engine {
+class Renderer;
 enum class TriggerInteraction;
-}
+}  // namespace keyhole::engine
 
 namespace keyhole::mechanics {
 
@@ -34,8 +35,11 @@ public:
     Vec3 BotPosition() const;
     engine::Transform* UiPoint() const;
     float Progression() const;
+    /// Of its renderer, in the world.
+    engine::Bounds Bounds() const;
 
-    std::string task;  ///< The label in the task list.
+    std::string task;                ///< The label in the task list.
+    Ref<engine::Renderer> Renderer;  ///< By default the first on the object or below it.
     bool availableForPlayer = true;
     bool isReserved = false;  ///< A victim bot has chosen it.
     bool IsUsed = false;      ///< It is finished.

@@ -41,4 +41,19 @@ void PortalsTransitionTest::FlyAlong() {
     }).SetEase(Ease::Linear);
 }
 
+void PortalsTransitionTest::FinishTransition() {
+    _portalCamera->MoveToExitPoint(_currentPortal->exitPortal->ExitPoint()).OnComplete([trial = Ref(this)] {
+        if (trial) trial->Arrive();
+    });
+}
+
+void PortalsTransitionTest::Arrive() {
+    Portal& exit = *_currentPortal->exitPortal;
+    exit.SwitchTubesToEnter();
+    hands->SetActive(true);
+    exit.PlaceAtExit(hands->GetTransform());
+    _portalCamera->Hide();
+    _playerCamera->SetActive(true);
+}
+
 }  // namespace keyhole::mechanics

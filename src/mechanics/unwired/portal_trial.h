@@ -15,17 +15,19 @@ class PortalCamera;
 class PortalsTransitionTest : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& field) override;
+    /// Flies out at the other end, and gives the view back to the hands there.
+    void FinishTransition();
 
+    Ref<engine::VirtualCamera> _playerCamera;
+    Ref<PortalCamera> _portalCamera;
+    Ref<Portal> _currentPortal;
     Ref<engine::Object> hands;
 
 private:
     void OnFrame() override;
     void FlyIn();
     void FlyAlong();
-
-    Ref<engine::VirtualCamera> _playerCamera;
-    Ref<PortalCamera> _portalCamera;
-    Ref<Portal> _currentPortal;
+    void Arrive();
 };
 
 }  // namespace keyhole::mechanics

@@ -142,5 +142,16 @@ TEST_F(PlayerTest, ThePresentationFacesOpenSpaceAndTumblesOnce) {
     EXPECT_FALSE(skin);
 }
 
+TEST_F(PlayerTest, StepsSplashOnlyInsideAWaterZone) {
+    game.Load("[{template: 'levels/markers#water', position: [0, 0, 3], scale: [4, 1, 3]}]");
+    Hide();
+    EXPECT_FALSE(player->Sounds->isOnWater);
+    HoldForward(true);
+    game.Run(0.6f);
+    EXPECT_TRUE(player->Sounds->isOnWater);
+    game.Run(1);
+    EXPECT_FALSE(player->Sounds->isOnWater);
+}
+
 }  // namespace
 }  // namespace keyhole::characters

@@ -38,6 +38,11 @@ RepairItem* ItemToward(const Enemy& bot, const RepairItem& item) {
     return hit ? ItemBehind(*hit->collider) : nullptr;
 }
 
+bool FleeAfter(const Enemy& bot, float& seconds) {
+    if (CountDown(seconds)) bot.StateMachine->RunAwayFromHunter();
+    return true;
+}
+
 }  // namespace
 
 Unit* FindPursuitTarget(const Enemy& hunter) {
@@ -53,29 +58,53 @@ bool TryPursuit::TryChangeState() {
     if (found) {
         Controller.StateMachine->Pursuit(*found);
     } else {
-        Reset();
+        ResetTimeToFindHunter();
     }
     return found != nullptr;
 }
 
 void TryPursuit::Reset() {
+    ResetTimeToFindHunter();
+    ResetTimeToChangeState();
+}
+
+bool TryPursuit::TryChangeStateDelayed() {
+    return FleeAfter(Controller, _timeToChangeState);
+}
+
+void TryPursuit::ResetTimeToFindHunter() {
     _timeToFindTarget = Controller.Settings().findTargetsToPursuitDelay;
+}
+
+void TryPursuit::ResetTimeToChangeState() {
+    _timeToChangeState = Controller.Settings().changeStateToPursuitDelay;
 }
 
 bool TryRunAwayFromHunter::TryChangeState() {
     if (!Controller.IsAlive()) return false;
-    if (_hunterFound) {
-        if (CountDown(_timeToChangeState)) Controller.StateMachine->RunAwayFromHunter();
-    } else if (CountDown(_timeToFindHunter)) {
+    if (_hunterFound) return TryChangeStateDelayed();
+    if (CountDown(_timeToFindHunter)) {
         _hunterFound = Controller.Sensor->TryFindHunterInSight(Controller.Settings().detectHunterRadius) != nullptr;
-        _timeToFindHunter = Controller.Settings().findHunterDelay;
+        ResetTimeToFindHunter();
     }
     return _hunterFound;
 }
 
 void TryRunAwayFromHunter::Reset() {
     _hunterFound = false;
+    ResetTimeToFindHunter();
+    ResetTimeToChangeState();
+}
+
+bool TryRunAwayFromHunter::TryChangeStateDelayed() {
+    return FleeAfter(Controller, _timeToChangeState);
+}
+
+void TryRunAwayFromHunter::ResetTimeToFindHunter() {
     _timeToFindHunter = Controller.Settings().findHunterDelay;
+}
+
+void TryRunAwayFromHunter::ResetTimeToChangeState() {
     _timeToChangeState = Controller.Settings().runAwayFromHunterDelay;
 }
 

@@ -16,9 +16,14 @@ public:
     using ChangeStateCondition::ChangeStateCondition;
     bool TryChangeState() override;
     void Reset() override;
+    /// Counts down to fleeing. Always true.
+    bool TryChangeStateDelayed();
+    void ResetTimeToFindHunter();
+    void ResetTimeToChangeState();
 
 private:
     float _timeToFindTarget = 0;
+    float _timeToChangeState = 0;
 };
 
 /// A victim looks for the hunter now and then, and flees a moment after seeing it.
@@ -27,6 +32,10 @@ public:
     using ChangeStateCondition::ChangeStateCondition;
     bool TryChangeState() override;
     void Reset() override;
+    /// Counts down to fleeing. Always true.
+    bool TryChangeStateDelayed();
+    void ResetTimeToFindHunter();
+    void ResetTimeToChangeState();
 
 private:
     float _timeToFindHunter = 0;

@@ -55,12 +55,18 @@ void RunToPlayerState::OnStateUpdate() {
 
 void RunToPlayerState::OnStateExit() {
     Controller->Movement->SetArrivedCallback({});
+    _turn.Stop();
 }
 
 void RunToPlayerState::LookAtPlayer() {
     engine::Transform& bot = Controller->GetTransform();
     Controller->Animator->StopMove();
-    turning::Step(bot, turning::Toward(bot, _cannon->GetTransform().Position()), kTurnSpeed);
+    if (_turn.IsRunning()) return;
+    _turn = Controller->StartRoutine(LookAtPlayerLoop(&bot, turning::Toward(bot, _cannon->GetTransform().Position())));
+}
+
+Routine RunToPlayerState::LookAtPlayerLoop(Ref<engine::Transform> bot, Quat heading) {
+    while (turning::Step(*bot, heading, kTurnSpeed)) co_await NextFrame();
 }
 
 void VictoryEnemyState::OnStateEnter() {

@@ -25,9 +25,13 @@ public:
     void OnStateEnter() override;
     void OnStateUpdate() override;
     void OnStateExit() override;
+    /// Stops, and turns to the cannon.
     void LookAtPlayer();
 
 private:
+    static Routine LookAtPlayerLoop(Ref<engine::Transform> bot, Quat heading);
+
+    RoutineHandle _turn;
     Ref<mechanics::Cannon> _cannon;
 };
 

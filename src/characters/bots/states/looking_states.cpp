@@ -29,6 +29,10 @@ void LookAroundState::OnStateEnter() {
     Controller->Movement->StopMove();
     Controller->Animator->LookAround();
 
+    Rotate();
+}
+
+void LookAroundState::Rotate() {
     // The state goes with its graph, which may be replaced in the middle of a turn.
     const auto watch = [state = Ref(this)] { return !state || state->Watch(); };
     const auto wander = [machine = Controller->StateMachine] { machine->StartWandering(); };

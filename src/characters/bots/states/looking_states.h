@@ -26,6 +26,7 @@ protected:
     virtual bool WatchesWhenBoxedIn() const { return true; }
 
 private:
+    void Rotate();
     bool Watch();
 
     Tween _rotationTween;

@@ -16,6 +16,13 @@ float WholeDegrees(int min, int max) {
     return static_cast<float>(Random::Range(min, max));
 }
 
+/// A little over a second: after the first, each sixtieth is more likely to be the last.
+float SwaySeconds() {
+    int sixtieths = 60;
+    while (sixtieths < Random::Range(60, 120)) ++sixtieths;
+    return static_cast<float>(sixtieths) / 60;
+}
+
 Quat Heading(float yaw) {
     return engine::Euler(0, yaw, 0);
 }
@@ -55,7 +62,7 @@ Routine LookAround(Ref<engine::Transform> bot, std::function<bool()> interrupt, 
     }
     co_await Seconds(kLookPause);
     for (float side = 1; side >= -1; side -= 2) {
-        for (int frame = 0; frame < Random::Range(60, 120); ++frame) {
+        for (float left = SwaySeconds(); left > 0; left -= Time::Delta()) {
             bot->SetRotation(bot->Rotation() * Heading(side * WholeDegrees(50, 90) * Time::Delta()));
             co_await NextFrame();
         }

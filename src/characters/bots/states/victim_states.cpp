@@ -3,11 +3,13 @@
 #include "characters/bots/conditions/conditions.h"
 #include "characters/bots/enemy_parts.h"
 #include "characters/player/player.h"
+#include "core/extensions/collection_extensions.h"
 
 namespace keyhole::characters {
 
 namespace {
 
+constexpr std::array kSides{ClosestSide::Forward, ClosestSide::Left, ClosestSide::Right};
 constexpr float kChanceToLookAroundWhenBlocked = 0.2f;
 
 }  // namespace
@@ -64,6 +66,7 @@ void RunFromHunterEnemyState::AddConditions() {
 void RunFromHunterEnemyState::OnStateEnter() {
     EnemyState::OnStateEnter();
     ForgetDirection();
+    _currentClosestSide = *core::ArrayExtension::Random(kSides);
     Controller->Movement->ActivateAgent();
     Controller->Animator->StartRunWithRandomOffset();
     Controller->UnitSounds->PlayScream();
@@ -81,6 +84,16 @@ void RunFromHunterEnemyState::TryChangeDirection() {
     if (!IsTimeToChangeDirection()) return;
     const Vec3 away = engine::Normalized(engine::Flat(Controller->Position() - Controller->Opponent->Position()));
     Controller->Movement->SetClosestTargetPosition(FindWay(away));
+}
+
+Vec3 RunFromHunterEnemyState::SelectClosestToForward(const std::vector<Vec3>& directions, Vec3 /*forward*/) const {
+    return FieldOfViewSensor::SelectClosestToForward(directions, ClosestSide());
+}
+
+Vec3 RunFromHunterEnemyState::ClosestSide() const {
+    const engine::Transform& bot = Controller->GetTransform();
+    if (_currentClosestSide == characters::ClosestSide::Forward) return bot.Forward();
+    return _currentClosestSide == characters::ClosestSide::Right ? bot.Right() : -bot.Right();
 }
 
 void RunToHunterEnemyState::AddConditions() {
@@ -112,11 +125,19 @@ void WaitForHunterEnemyState::OnStateEnter() {
 }
 
 void WaitForHunterEnemyState::OnStateUpdate() {
-    if (Controller->DistanceFromOpponentSqr() < Controller->Settings().runAwayFromHunterRadius) {
-        Controller->StateMachine->RunAwayFromHunter();
-    } else if (CountDown(_timeToChangeState)) {
-        Controller->StateMachine->RunToHunter();
-    }
+    if (!TryRunAwayFromHunter(*Controller)) TryRunToHunter(*Controller);
+}
+
+bool WaitForHunterEnemyState::TryRunAwayFromHunter(const Enemy& bot) {
+    if (bot.DistanceFromOpponentSqr() >= bot.Settings().runAwayFromHunterRadius) return false;
+    bot.StateMachine->RunAwayFromHunter();
+    return true;
+}
+
+bool WaitForHunterEnemyState::TryRunToHunter(const Enemy& bot) {
+    if (!CountDown(_timeToChangeState)) return false;
+    bot.StateMachine->RunToHunter();
+    return true;
 }
 
 }  // namespace keyhole::characters

@@ -22,15 +22,22 @@ private:
     void AddConditions() override;
 };
 
+enum class ClosestSide { Forward, Left, Right };
+
 /// A victim flees; cornered, it makes a dash past the hunter.
 class RunFromHunterEnemyState : public RoamingEnemyState {
 public:
     void OnStateEnter() override;
     void OnStateUpdate() override;
     void TryChangeDirection();
+    /// A choice for the sensor's fan that favours one side of the bot, which is drawn anew for each flight.
+    Vec3 SelectClosestToForward(const std::vector<Vec3>& directions, Vec3 forward) const;
+    Vec3 ClosestSide() const;
 
 private:
     void AddConditions() override;
+
+    characters::ClosestSide _currentClosestSide = characters::ClosestSide::Forward;
 };
 
 /// A victim heads for the hunter, until it sees it.
@@ -51,6 +58,8 @@ class WaitForHunterEnemyState : public EnemyState {
 public:
     void OnStateEnter() override;
     void OnStateUpdate() override;
+    bool TryRunAwayFromHunter(const Enemy& bot);
+    bool TryRunToHunter(const Enemy& bot);
 
 private:
     float _timeToChangeState = 0;

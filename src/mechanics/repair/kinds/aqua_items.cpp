@@ -36,9 +36,15 @@ void ButtonsRepairItem::Finish() {
         button = core::Navigation::GetNearest(std::array{redButton, blueButton}, PointAhead());
     }
     engine::ModelRenderer& text = button == redButton ? *redButtonText : *blueButtonText;
-    tween::Sequence(this)
-        .Append(tween::LocalMove(*button, tween::Axis::Z, kPressedDepth, kSnapTime))
-        .Append(steps::FadeTo(text, text.GetColor().WithAlpha(1), kTextFadeTime));
+    tween::Sequence(this).Append(PressButton(*button)).Append(ShowText(text));
+}
+
+Tween ButtonsRepairItem::PressButton(engine::Transform& button) {
+    return tween::LocalMove(button, tween::Axis::Z, kPressedDepth, kSnapTime);
+}
+
+Tween ButtonsRepairItem::ShowText(engine::ModelRenderer& text) {
+    return steps::FadeTo(text, text.GetColor().WithAlpha(1), kTextFadeTime);
 }
 
 void ButtonsRepairItem::OnCreated() {

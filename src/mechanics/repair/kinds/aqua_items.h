@@ -15,6 +15,8 @@ class ButtonsRepairItem : public RepairItem {
 public:
     void Fields(engine::FieldVisitor& field) override;
     void Finish() override;
+    static Tween PressButton(engine::Transform& button);
+    static Tween ShowText(engine::ModelRenderer& text);
 
     Ref<engine::Transform> redButton;
     Ref<engine::Transform> blueButton;

@@ -43,8 +43,12 @@ void ArmShelvesRepairItem::Fields(engine::FieldVisitor& field) {
 void ArmShelvesRepairItem::Finish() {
     RepairItem::Finish();
     audioSource->Stop();
-    steps::StopChildAnimator(*this);
+    DisableAnimator();
     HideItems();
+}
+
+void ArmShelvesRepairItem::DisableAnimator() {
+    steps::StopChildAnimator(*this);
 }
 
 void ArmShelvesRepairItem::HideItems() {

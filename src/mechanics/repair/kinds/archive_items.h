@@ -26,6 +26,7 @@ class ArmShelvesRepairItem : public RepairItem {
 public:
     void Fields(engine::FieldVisitor& field) override;
     void Finish() override;
+    void DisableAnimator();
 
     std::vector<Ref<engine::Transform>> itemsToHide;
     Ref<engine::AudioSource> audioSource;
