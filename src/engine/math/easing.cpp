@@ -10,8 +10,8 @@ namespace {
 
 using std::numbers::pi;
 
-/// Apart from Linear and Spring, the eases come in threes (in, out, in-out) of one shape.
-enum class Shape { Quad, Cubic, Quart, Quint, Sine, Expo, Circ, Bounce, Back, Elastic };
+/// Apart from Linear and Spring, the eases come in threes (in, out, in-out) of one family.
+enum class Family { Quad, Cubic, Quart, Quint, Sine, Expo, Circ, Bounce, Back, Elastic };
 
 constexpr double kBackOvershoot = 1.70158;
 constexpr double kElasticPeriod = 0.3;
@@ -24,16 +24,16 @@ double BounceOut(double t) {
     return arc(2.625, 0.984375);
 }
 
-double In(Shape shape, double t, double overshoot = kBackOvershoot) {
-    switch (shape) {
-        case Shape::Sine: return 1 - std::cos(t * pi / 2);
-        case Shape::Expo: return std::exp2(10 * (t - 1));
-        case Shape::Circ: return 1 - std::sqrt(std::max(0.0, 1 - t * t));
-        case Shape::Bounce: return 1 - BounceOut(1 - t);
-        case Shape::Back: return t * t * ((overshoot + 1) * t - overshoot);
-        case Shape::Elastic:
+double In(Family family, double t, double overshoot = kBackOvershoot) {
+    switch (family) {
+        case Family::Sine: return 1 - std::cos(t * pi / 2);
+        case Family::Expo: return std::exp2(10 * (t - 1));
+        case Family::Circ: return 1 - std::sqrt(std::max(0.0, 1 - t * t));
+        case Family::Bounce: return 1 - BounceOut(1 - t);
+        case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
+        case Family::Elastic:
             return -std::exp2(10 * (t - 1)) * std::sin((t - 1 - kElasticPeriod / 4) * 2 * pi / kElasticPeriod);
-        default: return std::pow(t, static_cast<int>(shape) + 2);
+        default: return std::pow(t, static_cast<int>(family) + 2);
     }
 }
 
@@ -46,11 +46,11 @@ double Evaluate(Ease ease, double t) {
     if (ease == Ease::Linear) return t;
     if (ease == Ease::Spring) return Spring(t);
     const int index = static_cast<int>(ease) - (ease > Ease::Spring ? 2 : 1);
-    const auto shape = static_cast<Shape>(index / 3);
-    if (index % 3 == 0) return In(shape, t);
-    if (index % 3 == 1) return 1 - In(shape, 1 - t);
+    const auto family = static_cast<Family>(index / 3);
+    if (index % 3 == 0) return In(family, t);
+    if (index % 3 == 1) return 1 - In(family, 1 - t);
     const double overshoot = kBackOvershoot * 1.525;
-    return t < 0.5 ? In(shape, 2 * t, overshoot) / 2 : 1 - In(shape, 2 - 2 * t, overshoot) / 2;
+    return t < 0.5 ? In(family, 2 * t, overshoot) / 2 : 1 - In(family, 2 - 2 * t, overshoot) / 2;
 }
 
 }  // namespace
