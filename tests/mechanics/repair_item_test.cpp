@@ -84,6 +84,17 @@ TEST(RepairItem, LosesItsProgressAndFallsSilentWhenThePlayerIsGone) {
     }
 }
 
+TEST(RepairItem, WaitsForAPlayerWhoBeginsTheRoundInItsZone) {
+    RepairStage stage;
+    stage.player->isAlive = false;
+    stage.Work(1);
+    EXPECT_EQ(stage.started, 0);
+
+    stage.player->isAlive = true;
+    stage.Run(2.2f);
+    EXPECT_EQ(stage.finished, 1);
+}
+
 TEST(RepairItem, IgnoresAHunterAndIgnoresAllWhenDisabled) {
     RepairStage stage;
     stage.player->role = UnitRole::Hunter;

@@ -107,7 +107,9 @@ engine::Transform* RepairItem::HandsCenter() const {
 void RepairItem::OnFrame() {
     if (IsUsed || !Player) return;
     // A player who is caught or hidden never leaves through the zone's edge.
-    if (!Player->isAlive || !Player->GetObject().IsActive()) return Interrupt();
+    if (!Player->GetObject().IsActive() || (!Player->isAlive && _timeToStart > 0)) return Interrupt();
+    // One who is placed in the zone comes to life only with the countdown.
+    if (!Player->isAlive) return;
 
     if (InViewAngle()) {
         TryStart();

@@ -62,6 +62,7 @@ void ArrowsView::HideAll() {
 
 void ArrowsView::OnLateFrame() {
     constexpr float kFadesPerSecond = 8;
+    constexpr float kAtHand = 2.4f;
     const Vec2 captionRoom = Vec2(280, 76) * GetTransform().WorldScale().x;
     std::vector<ClosestTargetIndicatorView*> shown(arrows.begin(), arrows.end());
     std::erase_if(shown, [](const auto* arrow) { return !arrow->GetObject().IsActive(); });
@@ -71,8 +72,11 @@ void ArrowsView::OnLateFrame() {
         const bool isCrowded = std::any_of(shown.begin(), arrow, [&](const auto* nearer) {
             return glm::all(glm::lessThan(glm::abs(Vec2(nearer->PrevPos - (*arrow)->PrevPos)), captionRoom));
         });
+        // Over a task at hand they would climb under the timer.
+        const float depth = (*arrow)->PrevPos.z;
+        const float alpha = isCrowded || (depth > 0 && depth < kAtHand) ? 0 : 1;
         for (Label* text : {(*arrow)->distanceText, (*arrow)->descriptionText}) {
-            text->SetAlpha(engine::MoveTowards(text->color.a, isCrowded ? 0 : 1, kFadesPerSecond * Time::RealDelta()));
+            text->SetAlpha(engine::MoveTowards(text->color.a, alpha, kFadesPerSecond * Time::RealDelta()));
         }
     }
 }
