@@ -66,8 +66,8 @@ Vec3 VirtualCamera::ClearOffset(Vec3 pivot, Vec3 offset) const {
 
     Vec3 best(0);
     for (int swing = 0; swing < kSwings; ++swing) {
-        const Vec3 direction =
-            Euler(0, (swing + 1) / 2 * (swing % 2 ? kSwingDegrees : -kSwingDegrees), 0) * offset / wanted;
+        const int steps = (swing + 1) / 2;
+        const Vec3 direction = Euler(0, steps * (swing % 2 ? kSwingDegrees : -kSwingDegrees), 0) * offset / wanted;
         float room = wanted;
         const auto limit = [&](Vec3 from, Vec3 to) {
             const float length = glm::distance(from, to);
