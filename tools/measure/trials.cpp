@@ -15,6 +15,7 @@ using drive::CurrentStateName;
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr int kMostFrames = 5000;
 constexpr int kFramesInChapter = 40;
+constexpr int kQuads = 101;
 constexpr int kFramesInLevel = 5;
 
 bool IsBooting() {
@@ -54,19 +55,17 @@ void PlayRound(TimedGame& game, int drawEvery, LevelFigures& figures) {
     if (CurrentStateName() == "StartGamePowerUpsSelection") game.GetDriver().Tap("Skip");
     game.GetDriver().Until("StartHideGameplay", 10);
     const auto player = drive::MakeTestPlayer();
-    std::vector<double> simulating, drawing, quads;
+    std::vector<double> simulating, drawing;
     for (int frame = 0; frame < kMostFrames && CurrentStateName().ends_with("Gameplay"); ++frame) {
         player->Play();
         simulating.push_back(game.Simulate());
         if (frame % drawEvery != 0) continue;
         drawing.push_back(game.Draw());
-        quads.push_back(game.DrawQuad());
         figures.longestFrame = std::max(figures.longestFrame, simulating.back() + drawing.back());
     }
     figures.simulation = drive::Percentile(simulating, 0.5);
     figures.simulationP99 = drive::Percentile(simulating, 0.99);
     figures.drawing = drive::Percentile(drawing, 0.5);
-    figures.quads = figures.drawing / drive::Percentile(quads, 0.5);
 }
 
 }  // namespace
@@ -77,7 +76,11 @@ LevelFigures MeasureLevel(const Options& options, int level) {
     game.GetDriver().WaitFor(std::not_fn(IsBooting), 10);
     LevelFigures figures{.load = LoadLevel(game, level)};
     PlayRound(game, options.drawEvery, figures);
+    // Before the quad, whose targets are no part of the game.
     figures.megabytes = PeakMegabytes();
+    std::vector<double> quads(kQuads);
+    for (double& time : quads) time = game.DrawQuad();
+    figures.quads = figures.drawing / drive::Percentile(quads, 0.5);
     return figures;
 }
 

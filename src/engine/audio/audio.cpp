@@ -52,8 +52,25 @@ void Audio::Run(Phase phase) {
 
 void Audio::Begin(Playback playback) {
     playback.frame = Time::Frame();
-    if (_renderer) _renderer->Request(playback.clip->GetRecipe(), true);
     _playbacks.push_back(playback);
+    if (!_renderer) return;
+    const synth::Recipe& recipe = playback.clip->GetRecipe();
+    _renderer->Request(recipe, true);
+    if (ClipRenderer::IsLong(recipe) && std::ranges::count(_music, playback.clip) == 0) _music.push_back(playback.clip);
+}
+
+/// A piece takes megabytes, so it is kept only until another has taken its place.
+void Audio::ForgetOldMusic() {
+    const auto plays = [this](const AudioClip* clip) {
+        return std::ranges::count(_playbacks, clip, &Playback::clip) > 0;
+    };
+    if (std::ranges::none_of(_music, plays)) return;
+    std::erase_if(_music, [&](const AudioClip* clip) {
+        if (plays(clip)) return false;
+        _renderer->Forget(clip->GetRecipe());
+        _device->Forget(clip->GetRecipe());
+        return true;
+    });
 }
 
 void Audio::EndPlaybacks(const AudioSource& source, bool oneShotsToo) {
@@ -83,8 +100,9 @@ void Audio::Advance(float seconds) {
 }
 
 void Audio::FeedDevice() {
-    for (const ClipRenderer::Rendered& rendered : _renderer->TakeFinished()) {
-        _device->Store(*rendered.recipe, rendered.samples);
+    ForgetOldMusic();
+    for (ClipRenderer::Rendered& rendered : _renderer->TakeFinished()) {
+        _device->Store(*rendered.recipe, std::move(rendered.buffer));
     }
     std::vector<unsigned> starting;
     for (Playback& playback : _playbacks) {

@@ -52,11 +52,13 @@ private:
     bool IsPlaying(const AudioSource& source) const;
     void Advance(float seconds);
     void FeedDevice();
+    void ForgetOldMusic();
     bool CanStart(const Playback& playback) const;
     void Place(const Playback& playback);
 
     AudioMixer& _mixer;
     std::vector<Playback> _playbacks;
+    std::vector<const AudioClip*> _music;  ///< The long clips that have been played and are still kept.
     std::vector<AudioListener*> _listeners;
     std::unique_ptr<SoundDevice> _device;
     std::unique_ptr<ClipRenderer> _renderer;

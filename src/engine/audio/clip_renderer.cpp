@@ -8,7 +8,7 @@ namespace keyhole::engine {
 
 namespace {
 
-constexpr float kLongClipSeconds = 8;
+constexpr float kLongClipSeconds = 12;
 
 std::vector<std::int16_t> Quantise(const std::vector<float>& samples) {
     std::vector<std::int16_t> whole(samples.size());
@@ -16,6 +16,12 @@ std::vector<std::int16_t> Quantise(const std::vector<float>& samples) {
         return static_cast<std::int16_t>(sample * std::numeric_limits<std::int16_t>::max());
     });
     return whole;
+}
+
+std::unique_ptr<SoundBuffer> Render(const synth::Recipe& recipe) {
+    // A statement of its own, so that the floats are freed before the buffer is made.
+    const std::vector<std::int16_t> samples = Quantise(synth::Synthesise(recipe));
+    return std::make_unique<SoundBuffer>(samples, recipe.stereo);
 }
 
 }  // namespace
@@ -26,15 +32,26 @@ ClipRenderer::ClipRenderer() {
     }
 }
 
+bool ClipRenderer::IsLong(const synth::Recipe& recipe) {
+    return recipe.Seconds() > kLongClipSeconds;
+}
+
 void ClipRenderer::Request(const synth::Recipe& recipe, bool urgent) {
     const std::scoped_lock lock(_mutex);
-    auto& waiting = (recipe.Seconds() > kLongClipSeconds ? _longClips : _shortClips).waiting;
+    auto& waiting = (IsLong(recipe) ? _longClips : _shortClips).waiting;
     if (_requested.insert(&recipe).second) {
         waiting.push_back(&recipe);
         ++_unfinished;
         _changed.notify_all();
     }
     if (urgent && std::erase(waiting, &recipe) > 0) waiting.push_front(&recipe);
+}
+
+void ClipRenderer::Forget(const synth::Recipe& recipe) {
+    const std::scoped_lock lock(_mutex);
+    _requested.erase(&recipe);
+    _unfinished -= static_cast<int>(std::erase(_shortClips.waiting, &recipe) + std::erase(_longClips.waiting, &recipe));
+    std::erase_if(_finished, [&recipe](const Rendered& rendered) { return rendered.recipe == &recipe; });
 }
 
 std::vector<ClipRenderer::Rendered> ClipRenderer::TakeFinished() {
@@ -53,9 +70,9 @@ void ClipRenderer::Work(const std::stop_token& stop, Lane& lane) {
         const synth::Recipe* recipe = lane.waiting.front();
         lane.waiting.pop_front();
         lock.unlock();
-        auto samples = Quantise(synth::Synthesise(*recipe));
+        auto buffer = Render(*recipe);
         lock.lock();
-        _finished.push_back({recipe, std::move(samples)});
+        if (_requested.contains(recipe)) _finished.push_back({recipe, std::move(buffer)});
         --_unfinished;
         _changed.notify_all();
     }

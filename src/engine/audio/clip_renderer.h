@@ -1,28 +1,31 @@
 #pragma once
 
 #include <condition_variable>
-#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
 
-#include "engine/audio/synth/recipe.h"
+#include "engine/audio/sound_device.h"
 
 namespace keyhole::engine {
 
-/// Makes the samples of recipes on threads of its own, each recipe once. The recipes must outlive it.
+/// Makes the samples of recipes on threads of its own, each recipe once. The recipes and the device must outlive it.
 class ClipRenderer {
 public:
     struct Rendered {
         const synth::Recipe* recipe;
-        std::vector<std::int16_t> samples;
+        std::unique_ptr<SoundBuffer> buffer;
     };
 
     ClipRenderer();
 
+    static bool IsLong(const synth::Recipe& recipe);
+
     /// An urgent recipe goes ahead of those that wait.
     void Request(const synth::Recipe& recipe, bool urgent);
+    /// Calls a request off; the next one makes the samples anew.
+    void Forget(const synth::Recipe& recipe);
     std::vector<Rendered> TakeFinished();
     void WaitUntilIdle();
 

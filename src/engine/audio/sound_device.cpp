@@ -4,6 +4,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace keyhole::engine {
 
@@ -18,7 +22,38 @@ bool IsSounding(ALuint channel) {
     return state == AL_PLAYING;
 }
 
+/// While it lives, what is written to standard error goes nowhere.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nowhere < 0) return;
+        _kept = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (_kept >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    Hush(const Hush&) = delete;
+    ~Hush() {
+        if (_kept < 0) return;
+        dup2(_kept, STDERR_FILENO);
+        close(_kept);
+    }
+
+private:
+    int _kept = -1;
+};
+
 }  // namespace
+
+SoundBuffer::SoundBuffer(std::span<const std::int16_t> samples, bool stereo) {
+    alGenBuffers(1, &_name);
+    alBufferData(_name, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size_bytes()), synth::kSampleRate);
+}
+
+SoundBuffer::~SoundBuffer() {
+    alDeleteBuffers(1, &_name);
+}
 
 struct SoundDevice::Handles {
     Handles(ALCdevice* opened, bool loopback) : device(opened), isLoopback(loopback) {}
@@ -37,6 +72,9 @@ struct SoundDevice::Handles {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
+    // The system's libraries complain of every output that they try in vain. ALSOFT_LOGLEVEL asks to hear them.
+    std::optional<Hush> hush;
+    if (!std::getenv("ALSOFT_LOGLEVEL")) hush.emplace();
     return Adopt(std::make_unique<Handles>(alcOpenDevice(nullptr), false), nullptr);
 }
 
@@ -62,14 +100,22 @@ SoundDevice::SoundDevice(std::unique_ptr<Handles> handles) : _handles(std::move(
 
 SoundDevice::~SoundDevice() {
     alDeleteSources(static_cast<ALsizei>(_channels.size()), _channels.data());
-    for (const auto& [recipe, buffer] : _buffers) alDeleteBuffers(1, &buffer);
 }
 
-void SoundDevice::Store(const synth::Recipe& recipe, std::span<const std::int16_t> samples) {
-    ALuint& buffer = _buffers[&recipe];
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, recipe.stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), synth::kSampleRate);
+void SoundDevice::Store(const synth::Recipe& recipe, std::unique_ptr<SoundBuffer> buffer) {
+    _buffers.try_emplace(&recipe, std::move(buffer));
+}
+
+void SoundDevice::Forget(const synth::Recipe& recipe) {
+    const auto stored = _buffers.extract(&recipe);
+    if (!stored) return;
+    for (const ALuint channel : _released) {
+        ALint buffer = 0;
+        alGetSourcei(channel, AL_BUFFER, &buffer);
+        if (static_cast<ALuint>(buffer) != stored.mapped()->_name) continue;
+        alSourceStop(channel);
+        alSourcei(channel, AL_BUFFER, AL_NONE);
+    }
 }
 
 std::optional<unsigned> SoundDevice::Acquire(const synth::Recipe& recipe) {
@@ -82,7 +128,7 @@ std::optional<unsigned> SoundDevice::Acquire(const synth::Recipe& recipe) {
         if (channel == 0) return std::nullopt;
         _channels.push_back(channel);
     }
-    alSourcei(channel, AL_BUFFER, static_cast<ALint>(_buffers.at(&recipe)));
+    alSourcei(channel, AL_BUFFER, static_cast<ALint>(_buffers.at(&recipe)->_name));
     return channel;
 }
 

@@ -11,6 +11,19 @@
 
 namespace keyhole::engine {
 
+/// A clip's samples in the hands of the sound library. Any thread may make one, while a device is open.
+class SoundBuffer {
+public:
+    SoundBuffer(std::span<const std::int16_t> samples, bool stereo);
+    SoundBuffer(const SoundBuffer&) = delete;
+    ~SoundBuffer();
+
+private:
+    friend class SoundDevice;
+
+    unsigned _name = 0;
+};
+
 /// The sound output: it holds the clips' samples, and mixes and pans the channels that play them.
 class SoundDevice {
 public:
@@ -19,7 +32,9 @@ public:
     static std::unique_ptr<SoundDevice> OpenLoopback();
     ~SoundDevice();
 
-    void Store(const synth::Recipe& recipe, std::span<const std::int16_t> samples);
+    void Store(const synth::Recipe& recipe, std::unique_ptr<SoundBuffer> buffer);
+    /// No channel that has yet to be released may be playing it.
+    void Forget(const synth::Recipe& recipe);
     bool Has(const synth::Recipe& recipe) const { return _buffers.contains(&recipe); }
 
     /// A channel that is ready to play a stored recipe; none when all are in use.
@@ -42,7 +57,7 @@ private:
     static std::unique_ptr<SoundDevice> Adopt(std::unique_ptr<Handles> handles, const int* attributes);
 
     std::unique_ptr<Handles> _handles;
-    std::map<const synth::Recipe*, unsigned> _buffers;
+    std::map<const synth::Recipe*, std::unique_ptr<SoundBuffer>> _buffers;
     std::vector<unsigned> _channels;
     std::vector<unsigned> _released;
 };

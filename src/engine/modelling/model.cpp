@@ -127,6 +127,10 @@ private:
 
 void Model::Read(const Node& node, Reader& reader) {
     ModelBuilder(*this, reader).AddModel(node, {}, Mat4(1), 0);
+    for (MeshPart& part : parts) {
+        part.data.vertices.shrink_to_fit();
+        part.data.indices.shrink_to_fit();
+    }
 }
 
 }  // namespace keyhole::engine

@@ -20,16 +20,16 @@ constexpr double kPictureMilliseconds = 5;
 constexpr float kSoftwareDetail = 3;
 constexpr Color kEmptyScreen = Color::FromHex(0x1B2038);
 
-/// A target that follows the screen's size.
-class ScreenTarget {
+/// A target that is made when it is needed, at the size that is needed.
+class LazyTarget {
 public:
-    explicit ScreenTarget(bool multisampled = false) : _multisampled(multisampled) {}
+    explicit LazyTarget(bool multisampled = false) : _multisampled(multisampled) {}
 
-    const gl::Target& Get() {
-        const Vec2i size = GetInput().ScreenSize();
+    const gl::Target& Get(Vec2i size = GetInput().ScreenSize()) {
         if (!_target || _target->Size() != size) _target.emplace(size, _multisampled);
         return *_target;
     }
+    void Free() { _target.reset(); }
 
 private:
     bool _multisampled;
@@ -54,9 +54,11 @@ struct Graphics::Device {
     bool isSoftware;
     ScenePainter painter;
     PostPass post;
-    ScreenTarget samples{true};
-    ScreenTarget scene;
-    ScreenTarget offScreen;
+    LazyTarget samples{true};
+    LazyTarget scene;
+    LazyTarget offScreen;
+    LazyTarget picture;
+    LazyTarget pictureSamples{true};
 };
 
 Graphics::Graphics(World& world) : _world(world), _studio(std::make_unique<PictureStudio>()) {}
@@ -85,7 +87,10 @@ void Graphics::Draw() {
     if (_warmUpStep) {
         const Vec2i size = GetInput().ScreenSize();
         device.isSoftware ? gl::Target::BindWindow(size) : device.samples.Get().Bind();
-        if (!WarmUp(device.painter, {Vec3(0), Quat(), Lens(), size}, (*_warmUpStep)++)) _warmUpStep.reset();
+        if (!WarmUp(device.painter, {Vec3(0), Quat(), Lens(), size}, (*_warmUpStep)++)) {
+            _warmUpStep.reset();
+            gl::ReleaseCompiler();
+        }
     }
     _studio->Work(*this, kPictureMilliseconds);
     DrawFrame(false, !device.isSoftware);
@@ -100,11 +105,12 @@ Bitmap Graphics::Capture() {
 }
 
 Bitmap Graphics::Capture(StillLife& still, Color background) {
-    ScenePainter& painter = GetDevice().painter;
+    Device& device = GetDevice();
     DrawList& list = still.Collect();
-    const gl::Target result(list.view.size);
-    const gl::Target samples(list.view.size, true);
-    painter.Paint(list, still.Background(background));
+    const gl::Target& result = device.picture.Get(list.view.size);
+    const gl::Target& samples = device.pictureSamples.Get(list.view.size);
+    samples.Bind();
+    device.painter.Paint(list, still.Background(background));
     samples.CopyTo(&result);
     Bitmap bitmap = result.Read();
     Unpremultiply(bitmap);
@@ -138,6 +144,11 @@ void Graphics::DrawFrame(bool offScreen, bool smooth) {
     gl::TakeCounters();
 
     const Camera* camera = isCovered && isCovered() ? nullptr : Camera::Main();
+    // Kept while screens cover the world: that is where one picture after another is asked for.
+    if (camera && _studio->IsIdle()) {
+        device.picture.Free();
+        device.pictureSamples.Free();
+    }
     PostProfile profile;
     for (const PostVolume* volume : _volumes) {
         if (camera && volume->profile) profile.Overlay(*volume->profile);

@@ -33,6 +33,11 @@ const Bitmap* Picture::Get() {
     return _bitmap ? &*_bitmap : nullptr;
 }
 
+void Picture::Forget() {
+    if (_bitmap) _asked = false;
+    _bitmap.reset();
+}
+
 void PictureStudio::Work(Graphics& graphics, double milliseconds) {
     const Stopwatch watch;
     while (!IsIdle() && watch.Milliseconds() < milliseconds) {

@@ -28,6 +28,8 @@ public:
 
     /// None until it is made. Asking puts it in line, and each drawn frame spends a few milliseconds on that line.
     const Bitmap* Get();
+    /// Frees the pixels of a picture that is made; the next Get has it made anew.
+    void Forget();
 
     std::string scene;
     const Node* object = nullptr;  ///< A template's name, or an object written in place.

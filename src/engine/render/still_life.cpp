@@ -119,7 +119,9 @@ bool StillLife::PrepareNext() {
     }
     const std::vector<SurfaceItem>& surfaces = Collect().surfaces;
     if (_surfacesPrepared == surfaces.size()) return false;
-    surfaces[_surfacesPrepared++].material->GetTexture();
+    const SurfaceItem& item = surfaces[_surfacesPrepared++];
+    item.material->GetTexture();
+    item.mesh->PartGeometry(item.part, item.coarseness);
     return true;
 }
 

@@ -98,13 +98,16 @@ void Texture::Bind() const {
 
 Program::Program(std::string_view name, std::string_view source, const std::vector<std::string>& defines)
     : _handle(glCreateProgram(), [](GLuint made) { glDeleteProgram(made); }) {
+    std::vector<Handle> shaders;
     for (const auto& [stage, mark] : {std::pair{GL_VERTEX_SHADER, "VERTEX"}, {GL_FRAGMENT_SHADER, "FRAGMENT"}}) {
         std::string text = fmt::format("#version 300 es\nprecision highp float;\n#define {}\n", mark);
         text += stage == GL_VERTEX_SHADER ? "#define VARYING out\n" : "#define VARYING in\n";
         for (const std::string& define : defines) text += "#define " + define + '\n';
-        glAttachShader(_handle, Compile(stage, name, text.append("#line 1\n").append(source)));
+        glAttachShader(_handle, shaders.emplace_back(Compile(stage, name, text.append("#line 1\n").append(source))));
     }
     glLinkProgram(_handle);
+    // A shader that stays attached keeps all that the compiler made of it.
+    for (const Handle& shader : shaders) glDetachShader(_handle, shader);
     char text[1024] = "";
     GLint value = 0;
     glGetProgramiv(_handle, GL_LINK_STATUS, &value);
@@ -282,6 +285,10 @@ void ClearStencil() {
 
 void Finish() {
     glFinish();
+}
+
+void ReleaseCompiler() {
+    glReleaseShaderCompiler();
 }
 
 bool IsSoftware() {

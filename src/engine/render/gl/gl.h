@@ -154,6 +154,8 @@ void Clear(Color color);
 void ClearStencil();
 /// Waits until everything asked for is drawn.
 void Finish();
+/// Frees what the shader compiler holds, until another program needs it.
+void ReleaseCompiler();
 /// Whether the processor does the drawing.
 bool IsSoftware();
 

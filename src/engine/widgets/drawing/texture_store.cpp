@@ -9,10 +9,15 @@ namespace keyhole::engine {
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 1024;
+/// Anything larger has a texture to itself.
+constexpr int kLargestPacked = 400;
+/// Room for a chapter's cards and a few icons, besides what is on the screen.
+constexpr float kMostPicturePixels = 1.6e6f;
 constexpr int kGap = 2;
 constexpr float kSmallestIcon = 16;
 constexpr float kLargestIcon = 1024;
+const Rect kWholeTexture{{0, 1}, {1, 0}};
 
 /// Two sizes to an octave, so that an icon which grows is drawn anew only a few times.
 int IconSizeFor(float pixels) {
@@ -51,13 +56,32 @@ const TextureRegion* TextureStore::FindIcon(const std::string& file, float pixel
 }
 
 const TextureRegion* TextureStore::FindPicture(Picture& picture) {
-    if (const auto known = _pictures.find(&picture); known != _pictures.end()) return &known->second;
+    if (const auto known = _pictures.find(&picture); known != _pictures.end()) {
+        known->second.lastShown = _world.GetClock().frame;
+        return &known->second.region;
+    }
     const Bitmap* made = picture.Get();
     if (!made || made->pixels.empty()) return nullptr;
     Bitmap bitmap = *made;
+    picture.Forget();
     const bool opaque = Premultiply(bitmap);
-    const gl::Texture& texture = _textures.emplace_back(bitmap, gl::TextureOptions{.mipmaps = true});
-    return &(_pictures[&picture] = {&texture, {{0, 1}, {1, 0}}, bitmap.size, opaque});
+    DropOldPictures();
+    KeptPicture fresh{gl::Texture(bitmap, {.mipmaps = true}), {}, _world.GetClock().frame};
+    KeptPicture& kept = _pictures.emplace(&picture, std::move(fresh)).first->second;
+    kept.region = {&kept.texture, kWholeTexture, bitmap.size, opaque};
+    return &kept.region;
+}
+
+/// Those that are on the screen stay, however many they are.
+void TextureStore::DropOldPictures() {
+    float pixels = 0;
+    for (const auto& [picture, kept] : _pictures) pixels += kept.region.size.x * kept.region.size.y;
+    while (pixels > kMostPicturePixels) {
+        const auto oldest = std::ranges::min_element(_pictures, {}, [](auto& entry) { return entry.second.lastShown; });
+        if (oldest->second.lastShown >= _world.GetClock().frame - 1) return;
+        pixels -= oldest->second.region.size.x * oldest->second.region.size.y;
+        _pictures.erase(oldest);
+    }
 }
 
 const Glyph& TextureStore::FindGlyph(char32_t code) {
@@ -71,6 +95,9 @@ const Glyph& TextureStore::FindGlyph(char32_t code) {
 
 TextureRegion TextureStore::Pack(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return {};
+    if (std::max(bitmap.size.x, bitmap.size.y) > kLargestPacked) {
+        return {&_textures.emplace_back(bitmap), kWholeTexture, bitmap.size};
+    }
     const Vec2i room = bitmap.size + kGap;
     if (_shelfCorner.x + room.x > kPageSize) _shelfCorner = {kGap, _shelfCorner.y + std::exchange(_shelfHeight, 0)};
     if (!_page || _shelfCorner.y + room.y > kPageSize) {

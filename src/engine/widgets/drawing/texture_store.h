@@ -34,8 +34,15 @@ public:
     const Glyph& FindGlyph(char32_t code);
 
 private:
+    struct KeptPicture {
+        gl::Texture texture;
+        TextureRegion region;
+        long lastShown = 0;  ///< A frame.
+    };
+
     const TextureRegion* FindIcon(const std::string& file, float pixels);
     const TextureRegion* FindPicture(Picture& picture);
+    void DropOldPictures();
     TextureRegion Pack(const Bitmap& bitmap);
 
     World& _world;
@@ -44,7 +51,7 @@ private:
     Vec2i _shelfCorner{0};
     int _shelfHeight = 0;
     std::map<std::string, std::map<int, TextureRegion>> _icons;
-    std::map<const Picture*, TextureRegion> _pictures;
+    std::map<const Picture*, KeptPicture> _pictures;
     std::map<char32_t, Glyph> _glyphs;
 };
 

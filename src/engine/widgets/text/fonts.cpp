@@ -2,9 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
-#include <freetype/ftmodapi.h>
 
 #include "engine/platform/log.h"
+#include "engine/widgets/text/distance_field.h"
 
 namespace keyhole::engine {
 
@@ -67,10 +67,7 @@ struct Fonts::Faces {
         float thickening = 0;
     };
 
-    Faces() {
-        FT_Init_FreeType(&library);
-        FT_Property_Set(library, "bsdf", "spread", &kFieldSpread);
-    }
+    Faces() { FT_Init_FreeType(&library); }
     ~Faces() { FT_Done_FreeType(library); }
 
     /// From the first font that has the character; a font is opened when it is first needed.
@@ -104,22 +101,24 @@ float Fonts::Advance(char32_t code) {
 
 GlyphField Fonts::Field(char32_t code) {
     const auto [glyph, thickening] = _faces->Load(code);
-    // By way of a plain bitmap: fields taken straight from outlines are wrong where strokes overlap.
-    if (!glyph || FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0 || glyph->bitmap.rows == 0 ||
-        FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0) {
-        return {};
-    }
+    // The library's own fields are wrong where strokes overlap, or else so slow that a new word stalls a frame.
+    if (!glyph || FT_Render_Glyph(glyph, FT_RENDER_MODE_NORMAL) != 0 || glyph->bitmap.rows == 0) return {};
 
     const FT_Bitmap& source = glyph->bitmap;
-    const Vec2i size(source.width, source.rows);
-    const Vec2 corner(glyph->bitmap_left, glyph->bitmap_top - size.y);
-    GlyphField field{{size}, {corner / float{kFieldSize}, (corner + Vec2(size)) / float{kFieldSize}}};
-    const int lift = static_cast<int>(thickening / GlyphField::kSpread * 128);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const int value = source.buffer[y * source.pitch + x];
-            field.bitmap.pixels.insert(field.bitmap.pixels.end(), 4, value ? std::min(value + lift, 255) : 0);
+    const Vec2i inked(source.width, source.rows);
+    const Vec2i size = inked + 2 * kFieldSpread;
+    std::vector<float> cover(static_cast<std::size_t>(size.x) * size.y);
+    for (int y = 0; y < inked.y; ++y) {
+        for (int x = 0; x < inked.x; ++x) {
+            cover[(y + kFieldSpread) * size.x + x + kFieldSpread] = source.buffer[y * source.pitch + x] / 255.0f;
         }
+    }
+
+    const Vec2 corner = Vec2i(glyph->bitmap_left, glyph->bitmap_top - inked.y) - kFieldSpread;
+    GlyphField field{{size}, {corner / float{kFieldSize}, (corner + Vec2(size)) / float{kFieldSize}}};
+    for (const float inside : DistanceField(cover, size, kFieldSpread)) {
+        const float value = inside > -kFieldSpread ? 0.5f + (inside + thickening * kFieldSize) / (2 * kFieldSpread) : 0;
+        field.bitmap.pixels.insert(field.bitmap.pixels.end(), 4, std::lround(Clamp01(value) * 255));
     }
     return field;
 }
