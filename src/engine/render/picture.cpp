@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include "engine/platform/log.h"
+#include "engine/platform/memory.h"
 #include "engine/render/graphics.h"
 #include "engine/render/picture_studio.h"
 #include "engine/render/stopwatch.h"
@@ -48,6 +49,7 @@ void PictureStudio::Work(Graphics& graphics, double milliseconds) {
         _line.pop_front();
         _still.reset();
         _scene.reset();
+        if (IsIdle()) ReturnFreeMemory();
     }
 }
 

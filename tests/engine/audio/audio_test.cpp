@@ -100,6 +100,22 @@ TEST_F(AudioTest, VolumesOfSourceAndMixerReachTheOutput) {
     EXPECT_LT(Listen().x, 1e-3f);
 }
 
+TEST_F(AudioTest, MusicThatWasLetGoIsHeardAgain) {
+    ASSERT_TRUE(audio.OpenLoopback());
+    world.GetContent().Put("sounds/test.yaml", R"(
+low: {length: 13, loop: true, voices: [sine pitch=200]}
+high: {length: 13, loop: true, voices: [sine pitch=800]}
+)");
+    Hum().loop = true;
+    for (const auto& [name, pitch] : {std::pair{"low", 200}, {"high", 800}, {"low", 200}}) {
+        Hum().clip = &world.GetContent().Load<AudioClip>(std::string("sounds/test#") + name);
+        Hum().Play();
+        Listen();
+        // Left and right come in turn, so a second of the list is half a second of sound.
+        EXPECT_NEAR(CountCycles(audio.Capture(0.5f), 0, 1), pitch / 2, 4) << name;
+    }
+}
+
 TEST_F(AudioTest, ASpatialSourceIsHeardFromItsSideAndFadesWithDistance) {
     ASSERT_TRUE(audio.OpenLoopback());
     Hum().spatial = Hum().loop = true;

@@ -13,7 +13,7 @@ constexpr int kPageSize = 1024;
 /// Anything larger has a texture to itself.
 constexpr int kLargestPacked = 400;
 /// Room for a chapter's cards and a few icons, besides what is on the screen.
-constexpr float kMostPicturePixels = 1.6e6f;
+constexpr float kMostPicturePixels = 2e6f;
 constexpr int kGap = 2;
 constexpr float kSmallestIcon = 16;
 constexpr float kLargestIcon = 1024;
