@@ -7,7 +7,6 @@ namespace keyhole::app {
 
 void Boot(engine::World& world) {
     engine::ReturnLargeBlocks();
-    world.GetScenes().Unloaded.Add(&world.GetScenes().Permanent(), [](const std::string& /*name*/) { engine::ReturnFreeMemory(); });
     world.Use<engine::Preferences>();
     world.GetScenes().LoadNow("LoadGame");
 }

@@ -13,10 +13,4 @@ void ReturnLargeBlocks() {
 #endif
 }
 
-void ReturnFreeMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 }  // namespace keyhole::engine

@@ -1,7 +1,6 @@
 #include "engine/render/picture.h"
 
 #include "engine/platform/log.h"
-#include "engine/platform/memory.h"
 #include "engine/render/graphics.h"
 #include "engine/render/picture_studio.h"
 #include "engine/render/stopwatch.h"
@@ -49,7 +48,6 @@ void PictureStudio::Work(Graphics& graphics, double milliseconds) {
         _line.pop_front();
         _still.reset();
         _scene.reset();
-        if (IsIdle()) ReturnFreeMemory();
     }
 }
 
