@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "flow/levels/scenes_loader.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ void Play(const engine::WorldOptions& options) {
     window.SetIcon(world.GetContent().ReadText("icons/keyhole.svg"));
     window.Pump(world);
     world.Use<engine::Audio>().OpenDevice();
+    const auto& mainScene = flow::ScenesLoader::InitialSceneName;
+    bool isBroken = false;
+    const auto watch = world.GetScenes().LoadFailed.Subscribe([&](const auto& scene) { isBroken |= scene == mainScene; });
     app::Boot(world);
 
     while (!world.IsQuitRequested()) {
@@ -33,6 +37,7 @@ void Play(const engine::WorldOptions& options) {
         window.Pump(world);
         if (world.IsPaused()) continue;
         world.Step(seconds);
+        if (isBroken) throw engine::ContentError("can't start: the content is faulty, as the line above says");
         engine::GetGraphics().Draw();
         window.Present();
     }

@@ -133,3 +133,10 @@ void Window::Present() {
 }
 
 }  // namespace keyhole::engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The GL driver keeps memory in globals of its own. Were it unloaded, the leak checker would take that for lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

@@ -21,12 +21,15 @@ void ResultCoinsFlight::Inject(engine::Injector& inject, std::string_view config
 
 void ResultCoinsFlight::Send(int coins, const ui::CurrencyRewardPoints& points, std::function<void()> finished) const {
     const auto credit = [wallet = _wallet](int share) {
-        wallet->AddConsumable(ResultScreenReward(mechanics::ConsumableType::Coins, share, false));
+        wallet->Deliver(ResultScreenReward(mechanics::ConsumableType::Coins, share, false));
     };
     const auto finish = [finished = std::move(finished)] {
         finished();
         StopSound();
     };
+    // The sender is shared, and takes on no second flight.
+    if (_sender->IsSending()) return;
+    _wallet->Promise(mechanics::ConsumableType::Coins, coins);
     core::AudioController::Instance->PlayCoinsGet(true);
     _sender->SetConfig(_config);
     _sender->SetAnimationPoints(points);

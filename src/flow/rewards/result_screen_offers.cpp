@@ -1,5 +1,6 @@
 #include "flow/rewards/result_screen_offers.h"
 
+#include "core/saving/data_saver.h"
 #include "flow/levels/levels_manager.h"
 #include "flow/results/result_panel_configurator.h"
 #include "flow/wallet/player_data_storage.h"
@@ -69,6 +70,7 @@ void VictoryMultiplierReward::DeactivateButton() const {
 
 void VictoryMultiplierReward::Grant() {
     auto& panel = PanelOf<ui::VictoryPanel>(*Panels);
+    const core::DataSaver::Together together;
     _flight.Send(panel.GetMultiplier() * _configurator->CoinsForTasks, *panel.multiplyCoinsAnimationPoints,
                  [this] { tween::After(this, kAfterFlightDelay, PositiveCallback); });
     _consumables->Picked.Raise(KeyForAd());

@@ -50,6 +50,7 @@ void UnlockNewChapterTutorial::ShowNextChapter() {
 }
 
 void UnlockNewChapterTutorial::UnlockChapter() {
+    const core::DataSaver::Together together;
     core::DataSaver::SaveProperty(IsCompletedKey, 1);
     _panel->GetObject().Destroy();
     _newChapterUnlock->TryUnlockChapter();

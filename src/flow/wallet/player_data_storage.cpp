@@ -26,14 +26,24 @@ void PlayerDataStorage::AddConsumable(const mechanics::ConsumableUpdateData& upd
     for (PlayerData* data : {&GameplayData, &_data}) {
         CountOf(*data, update.Type) = core::AddSaturated(CountOf(*data, update.Type), update.Count);
     }
-    core::DataSaver::SaveEncrypted(_data);
+    Save();
     Announce(update.Type, true);
+}
+
+void PlayerDataStorage::Promise(ConsumableType type, int count) {
+    CountOf(_promised, type) += count;
+    Save();
+}
+
+void PlayerDataStorage::Deliver(const mechanics::ConsumableUpdateData& update) {
+    CountOf(_promised, update.Type) -= update.Count;
+    AddConsumable(update);
 }
 
 bool PlayerDataStorage::TryConsume(ConsumableType type, int count) {
     if (count < 0 || GetValue(type) < count) return false;
     CountOf(_data, type) -= count;
-    core::DataSaver::SaveEncrypted(_data);
+    Save();
     Announce(type, true);
     return true;
 }
@@ -45,6 +55,11 @@ int PlayerDataStorage::GetValue(ConsumableType type) const {
 void PlayerDataStorage::UpdateValues() const {
     Announce(ConsumableType::Coins, false);
     Announce(ConsumableType::Key, false);
+}
+
+void PlayerDataStorage::Save() const {
+    core::DataSaver::SaveEncrypted(PlayerData{core::AddSaturated(_data.moneyCount, _promised.moneyCount),
+                                              core::AddSaturated(_data.keysCount, _promised.keysCount)});
 }
 
 void PlayerDataStorage::Announce(ConsumableType type, bool animate) const {

@@ -27,6 +27,10 @@ public:
     void Dispose() { _picked.Dispose(); }
 
     void AddConsumable(const mechanics::ConsumableUpdateData& update);
+    /// For a reward that flies to its counter: it is saved now, so that no crash can take it, and counts once it is
+    /// delivered, share by share. A negative count withdraws a promise.
+    void Promise(mechanics::ConsumableType type, int count);
+    void Deliver(const mechanics::ConsumableUpdateData& update);
     /// False, and no change, when less is owned.
     bool TryConsume(mechanics::ConsumableType type, int count);
     int GetValue(mechanics::ConsumableType type) const;
@@ -39,10 +43,12 @@ public:
 private:
     static constexpr int kTrialKeys = 15;
 
+    void Save() const;
     void Announce(mechanics::ConsumableType type, bool animate) const;
 
     mechanics::ConsumablesEventsChannel* _consumablesEventsChannel = nullptr;
     PlayerData _data;
+    PlayerData _promised;
     Subscription _picked;
 };
 

@@ -1,6 +1,7 @@
 #include "meta/gifts/daily_rewards.h"
 
 #include "core/audio/audio_controller.h"
+#include "core/saving/data_saver.h"
 #include "engine/content/text.h"
 #include "engine/platform/preferences.h"
 #include "meta/gifts/daily_rewards_view.h"
@@ -89,6 +90,7 @@ void DailyRewards::LoadView() {
 }
 
 void DailyRewards::Claim(int index) {
+    const core::DataSaver::Together together;
     if (!_calendar->TryClaim(index)) return;
     const DailyRewardInfo& gift = _data->weeks[CurrentWeek()].days[index];
     if (gift.rewardType == DailyRewardType::Skin) {
@@ -103,16 +105,23 @@ void DailyRewards::FlyCoins(int index, int amount) {
     ui::CurrencyRewardSender& sender =
         MakeSender(index, *_currencySenderAnimationConfig, _menuPanel->coinsPoint->GetTransform());
     sender.CreateItems(amount, std::clamp(amount / kCoinsToAnIcon, kFewestCoinIcons, kMostCoinIcons));
+    const auto credit = [this](int share) {
+        _playerDataStorage->Deliver({.Type = mechanics::ConsumableType::Coins, .Count = share, .Animate = true});
+    };
     const auto end = [] { PlayCoinsSound(false); };
+    _playerDataStorage->Promise(mechanics::ConsumableType::Coins, amount);
     PlayCoinsSound(true);
-    sender.SendCurrency([this](int share) { AddCoins(share); }, end, end);
+    sender.SendCurrency(credit, end, end);
 }
 
 void DailyRewards::FlyKeys(int index, int amount) {
     ui::CurrencyRewardSender& sender =
         MakeSender(index, *_currencyKeySenderAnimationConfig, _menuPanel->keyPoint->GetTransform());
     sender.CreateItems(amount, amount);
+    _playerDataStorage->Promise(mechanics::ConsumableType::Key, amount);
     const auto end = [this, amount] {
+        const core::DataSaver::Together together;
+        _playerDataStorage->Promise(mechanics::ConsumableType::Key, -amount);
         KeyRewardCommand(*_playerDataStorage, amount).Execute();
         PlayCoinsSound(false);
     };

@@ -1,5 +1,6 @@
 #include "meta/skins/shop_items_purchase_variants.h"
 
+#include "core/saving/data_saver.h"
 #include "flow/wallet/player_data_storage.h"
 #include "meta/ads/advertising_service.h"
 #include "meta/shop/shop_item_view.h"
@@ -16,6 +17,7 @@ constexpr float kLockSeconds = 1;
 }  // namespace
 
 void ShopItemPurchaseByCurrency::TryPurchase(const PurchaseItemData& data, Finished finished) {
+    const core::DataSaver::Together together;
     const bool isPaid = _playerDataStorage->TryConsume(mechanics::ConsumableType::Coins, data.Data->unlockPrice);
     if (isPaid) _shopDataStorage->PurchaseItem(data.Name);
     finished(isPaid, isPaid, data, SkinUnlockType);
@@ -35,6 +37,7 @@ void ShopItemPurchaseByAds::TryPurchase(const PurchaseItemData& data, Finished f
 }
 
 bool ShopItemPurchaseByAds::PurchaseByAds(const PurchaseItemData& data) {
+    const core::DataSaver::Together together;
     _shopDataStorage->AddAdsWatchedCount(data.Name, 1);
     const bool isPaid = _shopDataStorage->GetAdsWatchedCount(data.Name) >= data.Data->unlockPrice;
     if (isPaid) _shopDataStorage->PurchaseItem(data.Name);
