@@ -74,6 +74,8 @@ TEST_F(DailyGiftsPlay, GiftsStillInTheAirAreCreditedOnceWhenTheLobbyOrTheGameIsL
     ComeBack(1);
     ASSERT_EQ(OpenDays(), "123");
     Tap({"Day1", "Day3"});
+    EXPECT_EQ(Owned(), std::pair(0, 0));
+    EXPECT_EQ(Saved("PlayerData"), Wallet(50, 1).second) << "a crash now must not take them";
     Tap({"Backdrop", "Shop"});
     Game().Until("Shop", 1);
     EXPECT_EQ(Owned(), std::pair(50, 1));

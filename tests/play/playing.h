@@ -19,6 +19,7 @@ protected:
     void Install(const SavedState& saved = {});
     /// The same with the tutorial done; it waits for the lobby.
     void StartInLobby(SavedState saved = {});
+    void Close() { _driver.reset(); }
     /// Closes the game and starts it again.
     void Restart();
     /// Waits until the lobby takes touches, closing the gifts if they came up.

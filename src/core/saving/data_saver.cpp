@@ -23,7 +23,10 @@ void DataSaver::SaveProperty(std::string_view key, int value) {
 }
 
 int DataSaver::GetIntProperty(std::string_view key, int defaultValue) {
-    return engine::ParseNumber<int>(Store().Get(key)).value_or(defaultValue);
+    const std::string stored = Store().Get(key);
+    const std::optional<int> number = engine::ParseNumber<int>(stored);
+    if (!number && !stored.empty()) Log::Warning("The saved number \"{}\" can't be read and counts as missing", key);
+    return number.value_or(defaultValue);
 }
 
 int DataSaver::GetIntPropertyEncrypted(std::string_view key, int defaultValue) {

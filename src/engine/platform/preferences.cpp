@@ -32,13 +32,22 @@ void SetAside(const std::filesystem::path& file) {
     Log::Error("The saved state is damaged. It is kept as {}, and a fresh one is begun.", aside);
 }
 
+/// Opens a store without making any file beside it.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    for (const char byte : file.string()) uri += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    return uri + "?immutable=1";
+}
+
 }  // namespace
 
 class Preferences::Database {
 public:
-    explicit Database(const std::filesystem::path& file) {
+    Database(const std::filesystem::path& file, bool isReadOnly) {
         sqlite3* handle = nullptr;
-        const int result = sqlite3_open(file.c_str(), &handle);
+        const int result = isReadOnly ? sqlite3_open_v2(ImmutableUri(file).c_str(), &handle,
+                                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                      : sqlite3_open(file.c_str(), &handle);
         _handle.reset(handle);
         Check(result);
         sqlite3_busy_timeout(handle, kBusyMilliseconds);
@@ -92,28 +101,39 @@ Preferences::~Preferences() {
 }
 
 void Preferences::Open(const std::filesystem::path& file) {
-    for (const bool isFresh : {false, true}) {
+    std::string trouble;
+    bool isFresh = false;
+    for (int access = 0; access <= static_cast<int>(Access::ReadOnly);) {
         try {
-            _database = std::make_unique<Database>(file);
-            _database->Run("PRAGMA journal_mode = WAL");
-            _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)");
-            _database->Run("SELECT key, value FROM preferences", {},
-                           [this](std::string key, std::string value) { _values[std::move(key)] = std::move(value); });
-            _database->Run("PRAGMA integrity_check(1)", {}, [](const std::string& verdict, const std::string&) {
-                if (verdict != "ok") throw DatabaseError(verdict, true);
-            });
-            return;
+            return Read(file, static_cast<Access>(access));
         } catch (const DatabaseError& error) {
             _database.reset();
-            if (!error.damaged || isFresh) {
-                Log::Error("Progress will not be saved: {}: {}", file.string(), error.what());
-                return;
+            if (trouble.empty()) trouble = error.what();
+            if (!error.damaged || std::exchange(isFresh, true)) {
+                ++access;
+                continue;
             }
             SetAside(file);
             // The rows that could still be read move into the fresh store.
             _unsaved.insert(_values.begin(), _values.end());
         }
     }
+    Log::Error("Progress will not be saved: {}: {}", file.string(), trouble);
+}
+
+void Preferences::Read(const std::filesystem::path& file, Access access) {
+    _database = std::make_unique<Database>(file, access == Access::ReadOnly);
+    // Sharing takes an index file beside the store, for which a full disk has no room.
+    if (access == Access::Alone) _database->Run("PRAGMA locking_mode = EXCLUSIVE");
+    if (access != Access::ReadOnly) {
+        _database->Run("PRAGMA journal_mode = WAL");
+        _database->Run("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value TEXT)");
+    }
+    _database->Run("SELECT key, value FROM preferences", {},
+                   [this](std::string key, std::string value) { _values[std::move(key)] = std::move(value); });
+    _database->Run("PRAGMA integrity_check(1)", {}, [](const std::string& verdict, const std::string&) {
+        if (verdict != "ok") throw DatabaseError(verdict, true);
+    });
 }
 
 bool Preferences::Has(std::string_view key) const {
@@ -146,10 +166,10 @@ void Preferences::Flush() {
         }
         _database->Run("COMMIT");
         _unsaved.clear();
-        _erasePending = false;
+        _erasePending = _isFailing = false;
     } catch (const DatabaseError& error) {
         _database->RollBack();
-        Log::Error("Progress could not be saved: {}", error.what());
+        if (!std::exchange(_isFailing, true)) Log::Error("Progress could not be saved: {}", error.what());
     }
 }
 

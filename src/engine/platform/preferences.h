@@ -10,7 +10,8 @@
 namespace keyhole::engine {
 
 /// The saved state: texts by key, in preferences.db of the world's data folder (in memory, when it has none). A
-/// damaged file is set aside and a fresh one begun; a write that fails is logged and tried again at the next flush.
+/// damaged file is set aside and a fresh one begun; one that can't be written is still read. A write that fails is
+/// tried again at the next flush, and logged once until one succeeds.
 class Preferences : public System {
 public:
     explicit Preferences(World& world);
@@ -19,6 +20,7 @@ public:
     bool Has(std::string_view key) const;
     /// Empty for a key that was never written.
     std::string Get(std::string_view key) const;
+    const std::map<std::string, std::string, std::less<>>& All() const { return _values; }
     void Set(std::string_view key, std::string value);
     void EraseAll();
     /// Makes every change so far durable, all or nothing.
@@ -29,13 +31,17 @@ public:
 
 private:
     class Database;
+    /// Each asks less of the disk than the one before.
+    enum class Access { Shared, Alone, ReadOnly };
 
     void Open(const std::filesystem::path& file);
+    void Read(const std::filesystem::path& file, Access access);
 
     std::unique_ptr<Database> _database;
     std::map<std::string, std::string, std::less<>> _values;
     std::map<std::string, std::string> _unsaved;
     bool _erasePending = false;
+    bool _isFailing = false;
     int _sessionCount = 0;
 };
 

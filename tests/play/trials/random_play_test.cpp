@@ -28,14 +28,14 @@ TEST_P(RandomPlayTrial, NothingGoesWrongAndThereIsAWayBackToTheLobby) {
         seconds += Time::RealNow() - start;
         if (player.Roll(4) == 0) Game().Bench(1);
         if (player.Roll(3) == 0) {
-            options.today = std::chrono::local_days(options.today) + std::chrono::days(player.Roll(4) - 1);
+            options.today = std::chrono::sys_days(options.today) + std::chrono::days(player.Roll(4) - 1);
             Restart();
         } else {
             ReturnToLobby(Game());
         }
     }
     ReturnToLobby(Game());
-    fmt::print("{:.0f} s of random play\n", seconds);
+    fmt::print("{:.0f} s of random play in {}\n", seconds, fmt::join(player.statesSeen, " "));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTrial, testing::Range(0, ShortOrLong(6, 120)));

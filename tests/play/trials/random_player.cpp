@@ -19,6 +19,7 @@ constexpr int kMargin = 20;
 
 void RandomPlayer::Play(drive::Driver& game, float seconds) {
     for (const float start = Time::RealNow(); Time::RealNow() - start < seconds;) {
+        statesSeen.insert(drive::CurrentStateName());
         Act(game);
         // Mostly in a flurry, to land in the middle of whatever the last act began.
         game.Wait(OneOf(std::array{0.0f, 0.0f, 0.05f, 0.1f, 0.2f, 0.5f, 1.0f}));
@@ -51,7 +52,7 @@ void RandomPlayer::TapControls(drive::Driver& game, int fingers) {
     while (std::ssize(points) < fingers) points.push_back(OneOf(controls).point);
     for (const TouchPhase phase : {TouchPhase::Down, TouchPhase::Up}) {
         int finger = kFirstTappingFinger;
-        for (const Vec2 point : points) engine::GetInput().FeedTouch(phase, finger++, point);
+        for (const Vec2& point : points) engine::GetInput().FeedTouch(phase, finger++, point);
         if (phase == TouchPhase::Up || Roll(4) > 0) game.Step();
     }
 }

@@ -16,6 +16,8 @@ public:
     /// Plays for that long, then lifts every finger and key.
     void Play(drive::Driver& game, float seconds);
 
+    std::set<std::string_view> statesSeen;
+
     /// From 0 up to, but without, `count`.
     int Roll(std::size_t count) { return static_cast<int>(_dice() % count); }
     template <class Range>
