@@ -37,9 +37,11 @@ void HookLists::RunStarts() {
 
 void HookLists::RunHook(Hook hook) {
     constexpr void (Component::*kHooks[])() = {&Component::OnFixedStep, &Component::OnFrame, &Component::OnLateFrame};
+    // Named first: with its bounds checks on, g++ 12 miscompiles a call straight through the array.
+    const auto method = kHooks[hook];
     auto& list = _lists[hook];
     for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-        if (Component* component = list[i]) RunGuarded(*component, [&] { (component->*kHooks[hook])(); });
+        if (Component* component = list[i]) RunGuarded(*component, [&] { (component->*method)(); });
     }
 
     int kept = 0;

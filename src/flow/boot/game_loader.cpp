@@ -15,11 +15,12 @@ void GameLoader::UnloadCurrentScene() const {
 }
 
 Routine GameLoader::Load() {
-    const float startLoadingTime = Time::Now();
+    // Real time: whatever stops game time beneath the boot screen must not keep it up for ever.
+    const float startLoadingTime = Time::RealNow();
     // The boot screen is drawn once before the load holds the frame.
     co_await NextFrame();
     const auto loading = engine::GetWorld().GetScenes().Load(_initialScene);
-    while (!loading->isDone || Time::Now() - startLoadingTime < _minLoadingTime) co_await NextFrame();
+    while (!loading->isDone || Time::RealNow() - startLoadingTime < _minLoadingTime) co_await NextFrame();
     // Without its main scene the game has nothing to show; the log says why.
     loading->failed ? engine::GetWorld().RequestQuit() : UnloadCurrentScene();
 }
