@@ -11,8 +11,8 @@ namespace keyhole::test {
 namespace {
 
 constexpr int kLastLevel = 30;
-/// The captured log grows, and so do lists that keep their room.
-constexpr int kSpareKilobytes = 256;
+/// The captured log grows, and a short run ends before every skin and sound has been loaded.
+const int kSpareKilobytes = ShortOrLong(2048, 256);
 
 int HeapKilobytes() {
 #ifdef __SANITIZE_ADDRESS__
