@@ -71,7 +71,7 @@ private:
         Game().Wait(0.5f);
         engine::GetInput().FeedKey(engine::Key::W, false);
         Game().Wait(1);
-        _readings["a walk"] = {glm::distance(Ground(start.position), Ground(Look().player.position)), 0.15f};
+        _readings["a walk"] = {glm::distance(Ground(start.position), Ground(Look().player.position)), 0.25f};
     }
 
     /// Of a bot in full stride: nine samples in ten are slower.

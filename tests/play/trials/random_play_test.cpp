@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kLevels = 30;
 constexpr int kSpells = 3;
+constexpr float kSpellSeconds = 100;
 
 /// The parameter is the seed. The long form plays 120 times five minutes: ten hours.
 class RandomPlayTrial : public Playing, public testing::WithParamInterface<int> {};
@@ -24,7 +25,7 @@ TEST_P(RandomPlayTrial, NothingGoesWrongAndThereIsAWayBackToTheLobby) {
     float seconds = 0;
     for (int spell = 0; spell < kSpells; ++spell) {
         const float start = Time::RealNow();
-        player.Play(Game(), static_cast<float>(ShortOrLong(40, 100)));
+        player.Play(Game(), kSpellSeconds);
         seconds += Time::RealNow() - start;
         if (player.Roll(4) == 0) Game().Bench(1);
         if (player.Roll(3) == 0) {

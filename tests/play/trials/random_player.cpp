@@ -18,6 +18,7 @@ constexpr int kMargin = 20;
 }  // namespace
 
 void RandomPlayer::Play(drive::Driver& game, float seconds) {
+    _mayWin = Roll(2) == 0;
     for (const float start = Time::RealNow(); Time::RealNow() - start < seconds;) {
         statesSeen.insert(drive::CurrentStateName());
         Act(game);
@@ -39,7 +40,7 @@ void RandomPlayer::Act(drive::Driver& game) {
     if (roll < 92) return Interrupt(game);
     if (roll < 95) return game.SetAds(static_cast<engine::LocalAdSource::Behaviour>(std::max(Roll(5) - 2, 0)));
     // Random fingers win no rounds, so the test player gets its turns, and some peace.
-    game.SetAutoplay(roll < 99);
+    game.SetAutoplay(_mayWin && roll < 99);
     if (roll == 95) engine::GetInput().ReleaseAll(), game.Wait(10);
 }
 
@@ -69,6 +70,8 @@ void RandomPlayer::MoveAFinger(drive::Driver& game) {
 
 void RandomPlayer::PressAKey(drive::Driver& game) {
     const auto key = static_cast<engine::Key>(Roll(engine::kEnumCount<engine::Key>));
+    // K hands out the level's key, after which hardly a round is lost.
+    if (key == engine::Key::K && !_mayWin) return game.Step();
     if (Roll(4) == 0) engine::GetInput().FeedText(OneOf(std::array{"1", "7", "0", "-", "99999999999", "é赢", " "}));
     game.Key(key, true);
     if (Roll(8) > 0) game.Key(key, false);

@@ -33,6 +33,7 @@ private:
     void Interrupt(drive::Driver& game);
 
     std::mt19937_64 _dice;
+    bool _mayWin = true;
     std::set<int> _fingersDown;
 };
 

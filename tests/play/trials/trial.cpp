@@ -9,7 +9,7 @@ namespace {
 constexpr float kPatienceSeconds = 240;
 
 /// What leads toward the lobby, the most pressing first.
-constexpr std::array kWaysOut{"CloseCheats", "CloseDebug", "Backdrop", "Close",           "Back",         "Skip",
+constexpr std::array kWaysOut{"CloseCheats", "CloseDebug", "ChapterUnlocked", "Backdrop", "Close",           "Back",         "Skip",
                               "NoThanks",    "Menu",       "Continue", "PreviousChapter", "UnlockChapter"};
 
 }  // namespace
