@@ -34,13 +34,13 @@ auto Owned(T* handle) {
 /// The best match, which is another family when this one is missing.
 FT_Face OpenFace(FT_Library library, const FontName& name) {
     const auto* family = reinterpret_cast<const FcChar8*>(name.family);
-    static FcConfig* const config = FcInitLoadConfigAndFonts();
+    static const auto config = Owned<FcConfigDestroy>(FcInitLoadConfigAndFonts());
     const auto wanted = Owned<FcPatternDestroy>(
         FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger, name.weight, nullptr));
-    FcConfigSubstitute(config, wanted.get(), FcMatchPattern);
+    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
     FcResult result;
-    const auto match = Owned<FcPatternDestroy>(FcFontMatch(config, wanted.get(), &result));
+    const auto match = Owned<FcPatternDestroy>(FcFontMatch(config.get(), wanted.get(), &result));
 
     FcChar8* found = nullptr;
     FcChar8* file = nullptr;
