@@ -61,7 +61,7 @@ TEST(PowerUp, ReplacingOrClearingOneRevertsIt) {
     stage.holder->ClearPowerUps();
     stage.Run(5);
     EXPECT_FLOAT_EQ(stage.Boost(), 1);
-    EXPECT_EQ(stage.holder->GetTransform().ChildCount(), 0);
+    EXPECT_TRUE(stage.holder->GetTransform().Children().empty());
 }
 
 TEST(PowerUp, ThoseThatActOnBotsEndQuietlyWithoutALevel) {

@@ -9,10 +9,6 @@ namespace {
 
 constexpr float kLowestTarget = -0.01f;
 
-Event<>& CameraUpdated() {
-    return engine::GetWorld().Use<engine::CameraDirector>().Updated;
-}
-
 }  // namespace
 
 void ConstantRotator::Fields(engine::FieldVisitor& field) {
@@ -26,10 +22,10 @@ void ConstantRotator::OnFrame() {
 }
 
 void LookAtCamera::OnEnabled() {
-    CameraUpdated().Add(this, &LookAtCamera::Face);
+    engine::CameraUpdated().Add(this, &LookAtCamera::Face);
 }
 void LookAtCamera::OnDisabled() {
-    CameraUpdated().Remove(this);
+    engine::CameraUpdated().Remove(this);
 }
 
 void LookAtCamera::Face() {

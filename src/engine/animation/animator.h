@@ -21,7 +21,6 @@ public:
 
     void Fields(FieldVisitor& field) override;
 
-    AnimatorGraph* Graph() const { return _graph; }
     /// Starts afresh, with new behaviours, also for the same graph. The old state gets no exit hook.
     void SetGraph(Asset<AnimatorGraph> graph);
     /// The behaviours of every state, in the graph's order.

@@ -22,6 +22,7 @@ struct Color {
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     Vec3 Rgb() const { return {r, g, b}; }
     Vec4 Rgba() const { return {r, g, b, a}; }
+    Vec4 Premultiplied() const { return Vec4(Rgb(), 1) * Clamp01(a); }
 
     bool operator==(const Color&) const = default;
     Color operator+(const Color& other) const { return {r + other.r, g + other.g, b + other.b, a + other.a}; }

@@ -17,7 +17,6 @@ public:
     void Move(Vec3 motion);
     /// Moves for this frame at a level velocity, and falls.
     void SimpleMove(Vec3 velocity);
-    bool IsGrounded() const { return _grounded; }
 
     float radius = 0.4f;
     float height = 1.6f;

@@ -12,7 +12,6 @@ class Rigidbody : public Component {
 public:
     void Fields(FieldVisitor& field) override;
 
-    bool IsKinematic() const { return _isKinematic; }
     void SetKinematic(bool kinematic);
     /// Constrained in every direction.
     void SetFrozen(bool frozen);

@@ -29,7 +29,6 @@ void Input::Run(Phase phase) {
     _touches.clear();
     _typed.clear();
     _pressed.reset();
-    _released.reset();
     for (const auto& fed : _fed) std::visit([this](const auto& change) { Apply(change); }, fed);
     _fed.clear();
 }
@@ -52,12 +51,11 @@ void Input::Apply(KeyChange change) {
     const int key = static_cast<int>(change.key);
     if (_held[key] == change.down) return;
     _held[key] = change.down;
-    (change.down ? _pressed : _released)[key] = true;
+    if (change.down) _pressed[key] = true;
 }
 
 void Input::Apply(Release) {
     while (!_fingers.empty()) Apply(Touch{TouchPhase::Cancel, _fingers.back(), _pointerPosition});
-    _released |= _held;
     _held.reset();
 }
 

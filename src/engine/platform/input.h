@@ -46,7 +46,6 @@ public:
     bool IsHeld(Key key) const { return _held[static_cast<int>(key)]; }
     /// In this frame.
     bool WasPressed(Key key) const { return _pressed[static_cast<int>(key)]; }
-    bool WasReleased(Key key) const { return _released[static_cast<int>(key)]; }
 
     /// Whether any finger is down, and whether one came down in this frame.
     bool IsPointerHeld() const { return !_fingers.empty(); }
@@ -82,7 +81,6 @@ private:
     std::string _typed;
     Keys _held;
     Keys _pressed;
-    Keys _released;
 };
 
 /// The running world's.

@@ -30,13 +30,6 @@ int Renderer::SlotCount() const {
     return GetMesh() ? static_cast<int>(GetMesh()->parts.size()) : 0;
 }
 
-int Renderer::FindSlot(std::string_view name) const {
-    for (int slot = 0; slot < SlotCount(); ++slot) {
-        if (GetMesh()->parts[slot].slot == name) return slot;
-    }
-    return -1;
-}
-
 Material* Renderer::GetMaterial(int slot) const {
     if (slot < 0 || slot >= SlotCount()) return nullptr;
     if (slot < std::ssize(_overrides) && _overrides[slot].material) return _overrides[slot].material;

@@ -18,8 +18,6 @@ public:
     Bounds GetBounds() const;
 
     int SlotCount() const;
-    /// -1 when the mesh has no such slot.
-    int FindSlot(std::string_view name) const;
     /// The shared material that the slot wears; none for a plain part or a slot that is not there.
     Material* GetMaterial(int slot = 0) const;
     /// None gives the slot its own back.

@@ -54,7 +54,6 @@ public:
     std::vector<Scene*> All() const;
     /// Holds the objects that were made without a parent.
     Scene& Permanent() { return _permanent; }
-    bool IsBusy() const { return !_requests.empty(); }
 
     /// The first T in the loaded scenes.
     template <class T>

@@ -82,10 +82,6 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     object.MoveTo(holder, holder._children.size());
 }
 
-int Transform::ChildCount() const {
-    return static_cast<int>(GetObject()._children.size());
-}
-
 Transform& Transform::Child(int index) const {
     return GetObject()._children.at(index)->GetTransform();
 }

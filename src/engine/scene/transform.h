@@ -50,7 +50,6 @@ public:
     Transform* Parent() const;
     /// The object goes with its new parent's scene. None makes it a top object of the scene that it is in.
     void SetParent(Transform* parent, bool keepWorldPose = true);
-    int ChildCount() const;
     Transform& Child(int index) const;
     std::vector<Transform*> Children() const;
     /// Also true for the ancestor itself.

@@ -22,10 +22,6 @@ World& GetWorld() {
     return *current;
 }
 
-bool HasWorld() {
-    return current != nullptr;
-}
-
 World::World(const TypeRegistry& types, WorldOptions options)
     : _options(std::move(options)),
       _random(_options.seed),

@@ -93,6 +93,5 @@ private:
 };
 
 World& GetWorld();
-bool HasWorld();
 
 }  // namespace keyhole::engine

@@ -50,14 +50,6 @@ Tween Move(Transform& transform, Vec3 to, float duration) {
     return Blend(transform, kPosition, to, duration);
 }
 
-Tween Move(Transform& transform, Axis axis, float to, float duration) {
-    return BlendAxis(transform, kPosition, axis, to, duration);
-}
-
-Tween LocalMove(Transform& transform, Vec3 to, float duration) {
-    return Blend(transform, kLocalPosition, to, duration);
-}
-
 Tween LocalMove(Transform& transform, Axis axis, float to, float duration) {
     return BlendAxis(transform, kLocalPosition, axis, to, duration);
 }
@@ -93,13 +85,6 @@ Tween Scale(Transform& transform, float to, float duration) {
 
 Tween Scale(Transform& transform, Axis axis, float to, float duration) {
     return BlendAxis(transform, kScale, axis, to, duration);
-}
-
-Tween PunchScale(Transform& transform, Vec3 punch, float duration, int swings) {
-    const auto wobble = [=](Vec3 from, float t) {
-        return from + punch * (std::sin(t * kPi * static_cast<float>(swings)) * (1 - t));
-    };
-    return Animate(transform, kScale, duration, wobble).SetEase(Ease::Linear);
 }
 
 }  // namespace keyhole::engine::tween

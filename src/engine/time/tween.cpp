@@ -100,16 +100,8 @@ bool Tween::IsActive() const {
     return _state && !_state->IsOver();
 }
 
-bool Tween::IsPlaying() const {
-    return IsActive() && !_state->paused;
-}
-
 void Tween::Kill() const {
     if (_state) _state->Kill();
-}
-
-void Tween::Complete() const {
-    if (IsActive() && _state->loops > 0) _state->Seek(_state->TotalLength());
 }
 
 namespace tween {

@@ -49,12 +49,9 @@ public:
     Tween InsertCallback(float atSeconds, Callback callback) const;
 
     bool IsActive() const;
-    bool IsPlaying() const;
     Tween Pause() const;
     Tween Play() const;
     void Kill() const;
-    /// Jumps to the end and runs the callbacks on the way.
-    void Complete() const;
 
 private:
     Ref<TweenState> _state;
@@ -87,8 +84,6 @@ Tween After(const Referable* target, float seconds, Tween::Callback callback);
 enum class Axis { X, Y, Z };
 
 Tween Move(Transform& transform, Vec3 to, float duration);
-Tween Move(Transform& transform, Axis axis, float to, float duration);
-Tween LocalMove(Transform& transform, Vec3 to, float duration);
 Tween LocalMove(Transform& transform, Axis axis, float to, float duration);
 /// Moves in a world-space line, with `jumps` arcs of that height laid over it.
 Tween Jump(Transform& transform, Vec3 to, float height, int jumps, float duration);
@@ -100,8 +95,6 @@ Tween LocalSpin(Transform& transform, Vec3 byDegrees, float duration);
 Tween Scale(Transform& transform, Vec3 to, float duration);
 Tween Scale(Transform& transform, float to, float duration);
 Tween Scale(Transform& transform, Axis axis, float to, float duration);
-/// Swells by that much and wobbles back.
-Tween PunchScale(Transform& transform, Vec3 punch, float duration, int swings = 3);
 
 void Kill(const Referable* target);
 /// Kills, without completing them, all but those marked to outlive this.

@@ -34,11 +34,6 @@ void CanvasGroup::Fields(FieldVisitor& field) {
     field("interactable", interactable);
 }
 
-Tween CanvasGroup::Fade(float to, float duration) {
-    return tween::To(
-        this, [this] { return alpha; }, [this](float value) { alpha = value; }, to, duration);
-}
-
 std::optional<Vec4> CanvasGroup::ReadAnimated(AnimatedProperty property) const {
     return property == AnimatedProperty::Alpha ? std::optional(Vec4(alpha)) : std::nullopt;
 }

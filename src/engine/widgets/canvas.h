@@ -28,8 +28,6 @@ class CanvasGroup : public Component, public Animatable {
 public:
     void Fields(FieldVisitor& field) override;
 
-    Tween Fade(float to, float duration);
-
     std::optional<Vec4> ReadAnimated(AnimatedProperty property) const override;
     void WriteAnimated(AnimatedProperty /*property*/, Vec4 value) override { alpha = value.x; }
 

@@ -9,11 +9,6 @@ Tween Graphic::Fade(float to, float duration) {
         this, [this] { return color.a; }, [this](float alpha) { color.a = alpha; }, to, duration);
 }
 
-Tween Graphic::TweenColor(Color to, float duration) {
-    return tween::To(
-        this, [this] { return color; }, [this](Color value) { color = value; }, to, duration);
-}
-
 std::optional<Vec4> Graphic::ReadAnimated(AnimatedProperty property) const {
     if (property == AnimatedProperty::Color) return color.Rgba();
     if (property == AnimatedProperty::Alpha && !GetComponent<CanvasGroup>()) return Vec4(color.a);

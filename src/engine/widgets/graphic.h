@@ -13,7 +13,6 @@ public:
 
     void SetAlpha(float alpha) { color.a = alpha; }
     Tween Fade(float to, float duration);
-    Tween TweenColor(Color to, float duration);
 
     /// In the rectangle's own space.
     virtual void Paint(Painter& painter) = 0;

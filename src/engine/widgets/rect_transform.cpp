@@ -42,12 +42,6 @@ void RectTransform::SetAnchoredPosition(Vec2 position) {
     GetTransform().SetLocalPosition(Vec3(_anchorPoint + position, 0));
 }
 
-Tween RectTransform::TweenAnchoredPosition(Vec2 to, float duration) {
-    return tween::To(
-        this, [this] { return AnchoredPosition(); }, [this](Vec2 position) { SetAnchoredPosition(position); }, to,
-        duration);
-}
-
 Vec2 RectTransform::Size() {
     EnsurePlaced();
     return _size;

@@ -19,7 +19,6 @@ public:
     /// From the anchor to the pivot.
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);
-    Tween TweenAnchoredPosition(Vec2 to, float duration);
 
     Vec2 Size();
     void SetSize(Vec2 size);

@@ -24,10 +24,6 @@ using Mode = ArrowsDisplayMode;
 constexpr float kArrowHeight = 2.5f;
 constexpr float kSightAngle = 140;
 
-Event<>& CameraUpdated() {
-    return engine::GetWorld().Use<engine::CameraDirector>().Updated;
-}
-
 std::string DistanceText(Vec3 from, Vec3 to) {
     constexpr float kReach = 1.5f;
     constexpr float kMetresPerUnit = 2.5f;
@@ -74,12 +70,12 @@ void ClosestEnemyIndicator::ChangeMode(ArrowsDisplayMode mode) {
 }
 
 void ClosestEnemyIndicator::Activate() {
-    CameraUpdated().Add(this, &ClosestEnemyIndicator::Tick);
+    engine::CameraUpdated().Add(this, &ClosestEnemyIndicator::Tick);
     _isActive = true;
 }
 
 void ClosestEnemyIndicator::Deactivate() {
-    CameraUpdated().Remove(this);
+    engine::CameraUpdated().Remove(this);
     _isActive = false;
 }
 
@@ -147,7 +143,7 @@ void ClosestEnemyIndicator::OnEnabled() {
 
 void ClosestEnemyIndicator::OnDisabled() {
     HideArrows();
-    CameraUpdated().Remove(this);
+    engine::CameraUpdated().Remove(this);
 }
 
 void ClosestEnemyIndicator::Tick() {

@@ -18,8 +18,7 @@ TEST(Cameras, ProjectionsStartBottomLeftAndFollowTheScreensSize) {
     const Vec3 point(5, 4, -1);
 
     EXPECT_LT(glm::distance(camera.WorldToScreenPoint(point), Vec3(300, 150, 4)), 0.01f);
-    EXPECT_LT(glm::distance(camera.ScreenToWorldPoint({300, 150, 4}), point), 0.01f);
-    EXPECT_LT(Angle(camera.ScreenPointToRay({300, 150}).direction, point - Eye()), 0.1f);
+    EXPECT_LT(Angle(camera.ViewportPointToRay({0.75f, 0.75f}).direction, point - Eye()), 0.1f);
     EXPECT_LT(camera.WorldToViewportPoint({-5, 2, 3}).z, 0);
 }
 
@@ -31,7 +30,7 @@ TEST(Cameras, TheViewBlendsToTheCameraEnabledLastAndCutsBack) {
 - {name: Second, active: false, position: [10, 0, 0], VirtualCamera: {blendIn: 1, blendOut: 0, fieldOfView: 30}}
 )");
     Vec3 heard(0);
-    const Subscription listening = test.world.Use<CameraDirector>().Updated.Subscribe([&] { heard = Eye(); });
+    const Subscription listening = CameraUpdated().Subscribe([&] { heard = Eye(); });
     test.Step();
 
     test.Get("Second").SetActive(true);

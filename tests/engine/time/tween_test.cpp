@@ -51,7 +51,9 @@ TEST_F(Tweens, ASequenceKeepsItsOrderEvenWhenOneFrameCoversItAll) {
     Run(0.25f);
     EXPECT_EQ(notes, "abc");
 
-    build().Complete();
+    build();
+    Time::SetScale(100);
+    Step();
     EXPECT_EQ(notes, "abcabc");
     EXPECT_EQ(X(), 3);
 }

@@ -129,7 +129,7 @@ TEST_F(Touches, AKeyTappedWithinOneFrameIsSeenOnce) {
     input.FeedKey(Key::K, true);
     input.FeedKey(Key::K, false);
     Step();
-    EXPECT_TRUE(input.WasPressed(Key::K) && input.WasReleased(Key::K) && !input.IsHeld(Key::K));
+    EXPECT_TRUE(input.WasPressed(Key::K) && !input.IsHeld(Key::K));
     Step();
     EXPECT_FALSE(input.WasPressed(Key::K));
 }

@@ -29,20 +29,10 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
     return WorldToViewportPoint(point) * Vec3(ScreenSize(), 1);
 }
-Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
-    return GetView().ViewportToWorld(point);
-}
-Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
-    return ViewportToWorldPoint(point / Vec3(ScreenSize(), 1));
-}
 
 Ray Camera::ViewportPointToRay(Vec2 point) const {
     const View view = GetView();
     return {view.ViewportToWorld({point, lens.nearClip}), Normalized(view.ViewportToWorld({point, 1}) - view.position)};
-}
-
-Ray Camera::ScreenPointToRay(Vec2 point) const {
-    return ViewportPointToRay(point / ScreenSize());
 }
 
 void Camera::OnEnabled() {

@@ -17,11 +17,8 @@ public:
     View GetView() const;
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
-    Vec3 ViewportToWorldPoint(Vec3 point) const;
-    Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// From the near plane.
     Ray ViewportPointToRay(Vec2 point) const;
-    Ray ScreenPointToRay(Vec2 point) const;
 
     Lens lens;
     Color background = Color::FromHex(0x1B2038);

@@ -4,6 +4,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/object.h"
 #include "engine/scene/system.h"
+#include "engine/scene/world.h"
 
 namespace keyhole::engine {
 
@@ -86,5 +87,10 @@ private:
     float _blendTime = 0;
     float _blendLength = 0;
 };
+
+/// The director's Updated, for what has to keep step with the view.
+inline Event<>& CameraUpdated() {
+    return GetWorld().Use<CameraDirector>().Updated;
+}
 
 }  // namespace keyhole::engine

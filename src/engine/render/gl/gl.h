@@ -137,7 +137,7 @@ enum class Blending { Off, Premultiplied };
 enum class DepthTest { Off, Nearer, Farther };
 enum class Culling { Off, Back, Front };
 enum class StencilTest { Off, Always, Equal, NotEqual };
-enum class StencilWrite { Keep, Replace, Increment, Decrement };
+enum class StencilWrite { Keep, Replace, Increment };
 
 void SetBlending(Blending blending);
 void SetDepth(DepthTest test, bool write = false);

@@ -19,26 +19,21 @@ Defaults DefaultsOf(PatternKind kind) {
         case Stripes: return {{0, 4}, 0};
         case Zigzag: case Waves: return {{4, 4}, 0.5f};
         case Flames: return {{8, 1}, 0.6f};
-        case Plaid: return {{4, 4}, 0.45f};
         case Rays: return {{8, 8}, 0.05f};
         case Bricks: return {{4, 8}, 0.1f};
         case Planks: return {{2, 8}, 0.05f};
         case Panels: return {{2, 2}, 0.03f};
         case Knit: return {{16, 16}, 0};
         case Books: return {{20, 4}, 0.08f};
-        case Dots: case Stars: case Hearts: case Diamonds: case Crosses: case Flowers: case Boxes: return {{4, 4}, 0.6f};
+        case Dots: case Stars: case Hearts: case Diamonds: case Crosses: case Boxes: return {{4, 4}, 0.6f};
         case PatternKind::Image: return {{1, 1}, 1};
         case Speckle: return {{128, 128}, 0.5f};
-        case Wood: return {{2, 24}, 0};
         case Cracks: case PatternKind::Circuit: return {{6, 6}, 0.12f};
         default: return {{4, 4}, 0.05f};
     }
     // clang-format on
 }
 
-Vec4 Premultiplied(Color color) {
-    return {color.Rgb() * color.a, color.a};
-}
 Vec4 Shaded(Vec4 color, float shade) {
     return {Vec3(color) * shade, color.a};
 }
@@ -61,7 +56,6 @@ float FigureOf(PatternKind kind, Vec2 point) {
         case Hearts: return figures::Heart(point);
         case Diamonds: return figures::Diamond(point);
         case Crosses: return figures::Cross(point);
-        case Flowers: return figures::Flower(point);
         case Boxes: return figures::Box(point);
         default: return figures::Disc(point);
     }
@@ -72,7 +66,7 @@ float FigureOf(PatternKind kind, Vec2 point) {
 
 Brush::Brush(const PatternLayer& layer, int size)
     : _layer(layer),
-      _line(Premultiplied(layer.line)),
+      _line(layer.line.Premultiplied()),
       _count(layer.count.value_or(DefaultsOf(layer.kind).count)),
       _width(layer.width.value_or(DefaultsOf(layer.kind).width)),
       _pixels(Vec2(layer.area.z - layer.area.x, layer.area.w - layer.area.y) * static_cast<float>(size)),
@@ -80,7 +74,7 @@ Brush::Brush(const PatternLayer& layer, int size)
     if (layer.turned) std::swap(_pixels.x, _pixels.y);
     const Vec2 cells = glm::abs(_count) / _pixels;
     _pixel = std::max({cells.x, cells.y, 1e-4f});
-    for (const Color color : layer.colors) _colors.push_back(Premultiplied(color));
+    for (const Color color : layer.colors) _colors.push_back(color.Premultiplied());
     if (layer.kind == PatternKind::Image) {
         const Vec2 cell = _pixels / glm::max(_count, 1.0f);
         _image = RasterizeSvg(layer.svg, Vec2i(std::max(1.0f, std::max(cell.x, cell.y) * _width)));
@@ -117,17 +111,12 @@ Vec4 Brush::Paint(Vec2 uv) const {
         }
         case Checker: return Nth(std::floor(point.x) + std::floor(point.y));
         case Grid: return _colors[0] * Cover(std::min(FromWhole(point.x), FromWhole(point.y)) - _width / 2);
-        case Plaid: {
-            const auto band = [this](float at) { return Nth(at) * 0.55f * Cover(FromWhole(at + 0.5f) - _width / 2); };
-            return Over(band(point.x), band(point.y));
-        }
         case Rays:
         case Rings: return Radial(uv);
         case Tiles:
         case Bricks:
         case Planks:
         case Panels: return Slabs(point);
-        case PatternKind::Hexagons: return Hexagons(point);
         case PatternKind::Scales: return Scales(point);
         case PatternKind::Knit: return Knit(point);
         case PatternKind::Books: return Books(point);
@@ -149,10 +138,6 @@ Vec4 Brush::Paint(Vec2 uv) const {
             const float clouds = _noise.Clouds(point, 4);
             const float vein = 1 - glm::smoothstep(0.0f, _width * 2.5f, FromWhole(uv.x + uv.y * 2 + clouds * 2));
             return Over(_line * vein * vein, Ramp(Contrasted(clouds)));
-        }
-        case Wood: {
-            const float grain = FromWhole(_noise.Clouds(point, 2) * 2.5f) * 2;
-            return colors > 1 ? Ramp(grain) : _colors[0] * grain;
         }
         case Cracks: {
             const float edge = _noise.RegionAt(point).edge * 2;
@@ -223,19 +208,6 @@ Vec4 Brush::Slabs(Vec2 point) const {
     return Piece(point, inside, shade);
 }
 
-Vec4 Brush::Hexagons(Vec2 point) const {
-    constexpr float kRowHeight = 0.866f;
-    Vec2 home(0);
-    Vec2 offset(9);
-    for (const float row : {std::floor(point.y), std::floor(point.y) + 1}) {
-        const float shift = glm::fract(row / 2);
-        const Vec2 cell(std::round(point.x - shift), row);
-        const Vec2 away = glm::abs((point - cell - Vec2(shift, 0)) * Vec2(1, kRowHeight));
-        if (glm::length(away) < glm::length(offset)) home = cell, offset = away;
-    }
-    return Piece(home, 0.5f - std::max(offset.x, glm::dot(offset, Vec2(0.5f, kRowHeight))));
-}
-
 Vec4 Brush::Scales(Vec2 point) const {
     // Each row hangs over the one below it.
     for (float row = std::floor(point.y) + 1;; --row) {
@@ -274,10 +246,8 @@ Vec4 Brush::Motifs(Vec2 point) const {
     const float turn = (_noise.At(point, 5) - 0.5f) * scatter * 1.5f;
     const Vec2 turned = local * std::cos(turn) + Vec2(-local.y, local.x) * std::sin(turn);
     const float distance = FigureOf(_layer.kind, turned) * radius;
-    // The line colour is a flower's heart, and any other motif's border.
-    const float accent = _layer.kind == Flowers ? (glm::length(local) - 0.3f) * radius : -distance - radius * 0.25f;
-    const float cover = std::max(Cover(distance), _layer.kind == Flowers ? Cover(accent) : 0);
-    return Over(_line * Cover(accent), Any(point)) * cover;
+    const float border = Cover(-distance - radius * 0.25f);
+    return Over(_line * border, Any(point)) * Cover(distance);
 }
 
 Vec4 Brush::Circuit(Vec2 point) const {
@@ -299,7 +269,7 @@ Vec4 Brush::Image(Vec2 point) const {
         glm::floor(local * static_cast<float>(std::max(_image.size.x, _image.size.y)) + Vec2(_image.size) / 2.0f));
     if (pixel.x < 0 || pixel.y < 0 || pixel.x >= _image.size.x || pixel.y >= _image.size.y) return Vec4(0);
     const std::uint8_t* bytes = &_image.pixels[(pixel.x + pixel.y * _image.size.x) * 4];
-    return Premultiplied(Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3])) * Any(point);
+    return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]).Premultiplied() * Any(point);
 }
 
 }  // namespace keyhole::engine

@@ -19,7 +19,6 @@ private:
     Vec4 Radial(Vec2 uv) const;
     Vec4 Piece(Vec2 cell, float inside, float shade = 1) const;
     Vec4 Slabs(Vec2 point) const;
-    Vec4 Hexagons(Vec2 point) const;
     Vec4 Scales(Vec2 point) const;
     Vec4 Knit(Vec2 point) const;
     Vec4 Books(Vec2 point) const;

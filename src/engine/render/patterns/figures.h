@@ -38,10 +38,6 @@ inline float Star(Vec2 point, int tips = 5, float waist = 0.45f) {
     return glm::dot(Folded(point, tips) - Vec2(0, 1), Vec2(-side.y, side.x));
 }
 
-inline float Flower(Vec2 point) {
-    return glm::distance(Folded(point, 5), Vec2(0, 0.6f)) - 0.38f;
-}
-
 inline float Heart(Vec2 point) {
     point.x = std::abs(point.x);
     return std::min(glm::distance(point, Vec2(0.42f, 0.3f)) - 0.55f, Diamond((point - Vec2(0, -0.1f)) / 0.8f) * 0.8f);

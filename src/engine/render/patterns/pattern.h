@@ -7,10 +7,10 @@ namespace keyhole::engine {
 
 // clang-format off
 enum class PatternKind {
-    Fill, Gradient, Stripes, Zigzag, Waves, Flames, Checker, Grid, Plaid, Rays, Rings,
-    Tiles, Bricks, Planks, Panels, Hexagons, Scales, Knit, Books,
-    Dots, Stars, Hearts, Diamonds, Crosses, Flowers, Boxes, Image,
-    Noise, Speckle, Camouflage, Marble, Wood, Cracks, Cells, Circuit,
+    Fill, Gradient, Stripes, Zigzag, Waves, Flames, Checker, Grid, Rays, Rings,
+    Tiles, Bricks, Planks, Panels, Scales, Knit, Books,
+    Dots, Stars, Hearts, Diamonds, Crosses, Boxes, Image,
+    Noise, Speckle, Camouflage, Marble, Cracks, Cells, Circuit,
 };
 // clang-format on
 

@@ -28,10 +28,6 @@ Polygon Kept(const Polygon& polygon, const Cut& cut) {
     return kept;
 }
 
-Vec4 Premultiplied(Color color, float alpha) {
-    return Vec4(color.Rgb(), 1) * Clamp01(color.a) * alpha;
-}
-
 }  // namespace
 
 void Painter::Begin(const Rect& screen) {
@@ -49,8 +45,8 @@ void Painter::SetSpace(const Mat4& toPixels, float alpha, const Rect& clip) {
 }
 
 void Painter::Draw(const PaintedBox& shape, std::span<const Cut> cuts) {
-    const Vec4 top = Premultiplied(shape.top, _alpha);
-    const Vec4 bottom = Premultiplied(shape.bottom, _alpha);
+    const Vec4 top = shape.top.Premultiplied() * _alpha;
+    const Vec4 bottom = shape.bottom.Premultiplied() * _alpha;
     if (shape.rect.IsEmpty() || _pixelScale <= 0 || std::max(top.a, bottom.a) <= 0) return;
 
     const Vec2 half = shape.rect.Size() * 0.5f;

@@ -7,7 +7,7 @@
 namespace keyhole::ui {
 
 void CameraFollower::OnEnabled() {
-    _cameraUpdated = engine::GetWorld().Use<engine::CameraDirector>().Updated.Subscribe([this] {
+    _cameraUpdated = engine::CameraUpdated().Subscribe([this] {
         if (engine::Camera::Main()) Follow();
     });
 }
