@@ -29,7 +29,8 @@ void Play(const engine::WorldOptions& options) {
     world.Use<engine::Audio>().OpenDevice();
     const auto& mainScene = flow::ScenesLoader::InitialSceneName;
     bool isBroken = false;
-    const auto watch = world.GetScenes().LoadFailed.Subscribe([&](const auto& scene) { isBroken |= scene == mainScene; });
+    const auto watch =
+        world.GetScenes().LoadFailed.Subscribe([&](const auto& scene) { isBroken |= scene == mainScene; });
     app::Boot(world);
 
     while (!world.IsQuitRequested()) {

@@ -9,8 +9,9 @@ namespace {
 constexpr float kPatienceSeconds = 240;
 
 /// What leads toward the lobby, the most pressing first.
-constexpr std::array kWaysOut{"CloseCheats", "CloseDebug", "ChapterUnlocked", "Backdrop", "Close",           "Back",         "Skip",
-                              "NoThanks",    "Menu",       "Continue", "PreviousChapter", "UnlockChapter"};
+constexpr std::array kWaysOut{
+    "CloseCheats", "CloseDebug", "ChapterUnlocked", "Backdrop",        "Close",        "Back", "Skip",
+    "NoThanks",    "Menu",       "Continue",        "PreviousChapter", "UnlockChapter"};
 
 }  // namespace
 

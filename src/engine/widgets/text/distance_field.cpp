@@ -23,8 +23,8 @@ std::optional<Vec2> OutlineAt(const float* pixel, int width) {
     if (*pixel == 0 || (*pixel == 1 && at(-1, 0) * at(1, 0) * at(0, -1) * at(0, 1) > 0)) return std::nullopt;
     const float rising = at(1, 1) - at(-1, -1);
     const float falling = at(1, -1) - at(-1, 1);
-    const Vec2 inward = Vec2(at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)) * kStraightWeight +
-                        Vec2(rising + falling, rising - falling);
+    const Vec2 inward =
+        Vec2(at(1, 0) - at(-1, 0), at(0, 1) - at(0, -1)) * kStraightWeight + Vec2(rising + falling, rising - falling);
     if (inward == Vec2(0)) return inward;
     const Vec2 normal = glm::normalize(inward);
     return normal * DistanceToEdge(*pixel, normal);
