@@ -296,21 +296,18 @@ TEST(Bots, ThePrototypeComesBackToWanderingFromItsLooks) {
 }
 
 TEST(Bots, AWaitingVictimFleesFromANearHunterAndSeeksAFarOne) {
-    BotYard yard(R"(
-- name: Lesson
-  Animator:
-    graph:
-      states:
-        Wait: {behaviours: [WaitForHunterEnemyState], on: {RunAwayFromHunter: Flee, RunToHunter: Seek}}
-        Flee: {behaviours: [RunFromHunterEnemyState]}
-        Seek: {behaviours: [ActionEnemyState]}
-  active: false
+    BotYard yard;
+    yard.world.GetContent().Put("lesson.yaml", R"(
+states:
+  Wait: {behaviours: [WaitForHunterEnemyState], on: {RunAwayFromHunter: Flee, RunToHunter: Seek}}
+  Flee: {behaviours: [RunFromHunterEnemyState]}
+  Seek: {behaviours: [ActionEnemyState]}
 )");
     yard.AddHunter({0, 0, 0});
     Enemy& near = yard.AddVictim({0, 0, 4.5f});
     Enemy& far = yard.AddVictim({0, 0, -5.5f});
     for (Enemy* victim : {&near, &far})
-        victim->StateMachine->SetController(yard.Get<engine::Animator>("Lesson").Graph());
+        victim->StateMachine->SetController(&yard.world.GetContent().Load<engine::AnimatorGraph>("lesson"));
 
     EXPECT_TRUE(yard.RunInto<RunFromHunterEnemyState>(near, 0.1f));
     EXPECT_FALSE(yard.RunInto<ActionEnemyState>(far, far.Settings().moveToHunterFromIdleDelay - 0.2f));
