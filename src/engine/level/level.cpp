@@ -1,6 +1,7 @@
 #include "engine/level/level.h"
 
 #include "engine/physics/collider.h"
+#include "engine/render/gl/perishable.h"
 #include "engine/render/highlights.h"
 #include "engine/scene/assembler.h"
 #include "engine/scene/layers.h"
@@ -60,6 +61,7 @@ void Level::Prepare(DrawList& list) {
 }
 
 void Level::Expand(Assembler& assembler) {
+    gl::Perishable::Age();
     Legend legend;
     for (const Node* text : {_markers, _theme->legend, _legend}) {
         if (text) legend.Add(*text, assembler.GetContent());
@@ -192,6 +194,8 @@ std::vector<MeshPart> Level::BakeChunk(Vec2i corner, std::span<const Prop> props
     std::erase_if(batches.parts, [](const MeshPart& part) { return part.data.indices.empty(); });
     for (MeshPart& part : batches.parts) {
         if (!part.material || !part.material->unlit) Light().Bake(part.data);
+        part.data.vertices.shrink_to_fit();
+        part.data.indices.shrink_to_fit();
     }
     return std::move(batches.parts);
 }

@@ -50,14 +50,13 @@ void Material::SetColor(NameHash name, Color value) {
 }
 
 const gl::Texture* Material::GetTexture() const {
-    if (!_texture && !pattern.empty()) {
+    if (pattern.empty()) return nullptr;
+    return &gl::Perishable::Use(_texture, [this] {
         // A picture that is shown once must not bleed into its own far edge.
         const bool isDecal = blend != Blend::Solid && scroll == Vec2(0) && projection > Projection::Wrap;
-        _texture =
-            std::make_shared<gl::Texture>(PaintPattern(pattern, resolution, blend == Blend::Solid ? kWhite : kClear),
-                                          gl::TextureOptions{.repeat = !isDecal, .mipmaps = true});
-    }
-    return _texture.get();
+        return gl::Texture(PaintPattern(pattern, resolution, blend == Blend::Solid ? kWhite : kClear),
+                           {.repeat = !isDecal, .mipmaps = true});
+    });
 }
 
 }  // namespace keyhole::engine

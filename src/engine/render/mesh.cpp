@@ -10,9 +10,9 @@ namespace {
 /// The size of the cells in which each form merges vertices.
 constexpr std::array kCellSizes{0.001f, 0.03f, 0.05f, 0.085f};
 
-std::shared_ptr<gl::Geometry> Upload(const MeshData& data) {
-    auto geometry = std::make_shared<gl::Geometry>(std::initializer_list<int>{3, 3, 2, 4});
-    if (!data.indices.empty()) geometry->Upload(data.vertices, data.indices);
+gl::Geometry Upload(const MeshData& data) {
+    gl::Geometry geometry{3, 3, 2, 4};
+    if (!data.indices.empty()) geometry.Upload(data.vertices, data.indices);
     return geometry;
 }
 
@@ -45,21 +45,20 @@ std::shared_ptr<gl::Geometry>& Mesh::Uploaded(std::size_t part, int coarseness) 
 }
 
 const gl::Geometry& Mesh::PartGeometry(std::size_t part, int coarseness) const {
-    std::shared_ptr<gl::Geometry>& geometry = Uploaded(part, coarseness);
-    const MeshData& data = parts[part].data;
-    if (!geometry) geometry = coarseness > 0 ? Upload(Coarsened(data, kCellSizes[coarseness])) : Upload(data);
-    return *geometry;
+    return gl::Perishable::Use(Uploaded(part, coarseness), [&] {
+        const MeshData& data = parts[part].data;
+        return coarseness > 0 ? Upload(Coarsened(data, kCellSizes[coarseness])) : Upload(data);
+    });
 }
 
 const gl::Geometry& Mesh::Hull(int coarseness) const {
-    std::shared_ptr<gl::Geometry>& geometry = Uploaded(parts.size(), coarseness);
-    if (geometry) return *geometry;
-    MeshData whole;
-    for (const MeshPart& part : parts) {
-        if (!part.material || part.material->blend == Blend::Solid) whole.Append(part.data);
-    }
-    geometry = Upload(Welded(whole, kCellSizes[coarseness]));
-    return *geometry;
+    return gl::Perishable::Use(Uploaded(parts.size(), coarseness), [&] {
+        MeshData whole;
+        for (const MeshPart& part : parts) {
+            if (!part.material || part.material->blend == Blend::Solid) whole.Append(part.data);
+        }
+        return Upload(Welded(whole, kCellSizes[coarseness]));
+    });
 }
 
 }  // namespace keyhole::engine

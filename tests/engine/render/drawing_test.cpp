@@ -57,6 +57,17 @@ TEST_F(Drawing, ThingsShowWhereTheyStandAndTheNearerHidesTheFarther) {
     EXPECT_TRUE(IsNear(At(), kBlue));
 }
 
+TEST_F(Drawing, ShapesAndPatternsComeBackAfterTheyHavePerished) {
+    test.Load(R"(
+- position: [0, 0, 4]
+  ModelRenderer: {model: {parts: ball 1}, material: {unlit: true, pattern: [Fill: FF0000]}}
+)");
+    for (const int places : {0, 1, 1, 1, 1, 10}) {
+        for (int place = 0; place < places; ++place) gl::Perishable::Age();
+        EXPECT_TRUE(IsNear(At(), kRed)) << places;
+    }
+}
+
 TEST_F(Drawing, MaterialsBlendGlowAndTakeFog) {
     const std::pair<const char*, Color> cases[] = {
         {"{unlit: true, color: FF000080}", {0.5f, 0, 0.5f}},

@@ -9,6 +9,7 @@
 #include "engine/content/name_hash.h"
 #include "engine/math/color.h"
 #include "engine/platform/bitmap.h"
+#include "engine/render/gl/perishable.h"
 
 /// The little of OpenGL ES 3.0 that the engine uses. All of it needs a current context, the destructors too.
 namespace keyhole::engine::gl {
@@ -44,7 +45,7 @@ struct TextureOptions {
 };
 
 /// The first row of pixels lies at v = 0.
-class Texture {
+class Texture final : public Perishable {
 public:
     /// Without pixels it starts as zeros.
     Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options = {});
@@ -58,6 +59,8 @@ public:
 
 private:
     friend class Target;
+
+    void Free() override { _handle = {}; }
 
     Handle _handle;
     Vec2i _size;
@@ -86,7 +89,7 @@ private:
 };
 
 /// Triangles on the GPU. A vertex is a row of floats; the layout says how many go to each attribute location.
-class Geometry {
+class Geometry final : public Perishable {
 public:
     explicit Geometry(std::initializer_list<int> layout);
 
@@ -101,6 +104,7 @@ public:
 
 private:
     void Upload(std::span<const std::byte> bytes, std::size_t vertexCount, std::span<const std::uint32_t> indices);
+    void Free() override { _array = {}, _vertices = {}, _indices = {}; }
 
     Handle _array;
     Handle _vertices;
