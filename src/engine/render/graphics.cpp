@@ -88,6 +88,7 @@ void Graphics::Draw() {
         const Vec2i size = GetInput().ScreenSize();
         device.isSoftware ? gl::Target::BindWindow(size) : device.samples.Get().Bind();
         if (!WarmUp(device.painter, {Vec3(0), Quat(), Lens(), size}, (*_warmUpStep)++)) {
+            WarmUp(device.post);
             _warmUpStep.reset();
             gl::ReleaseCompiler();
         }

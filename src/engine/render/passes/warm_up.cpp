@@ -53,4 +53,15 @@ bool WarmUp(ScenePainter& painter, const View& view, int step) {
     return !isLast;
 }
 
+void WarmUp(const PostPass& post) {
+    PostProfile profile;
+    profile.vignette.emplace().intensity = 1;
+    profile.colorAdjustments.emplace().saturation = -100;
+    gl::SetScissor({0, 0}, {1, 1});
+    // Like a screen's, its size is no power of two: those are read by other code.
+    post.Copy(gl::Texture(Vec2i(3), nullptr), profile);
+    post.DrawVignette(profile);
+    gl::ClearScissor();
+}
+
 }  // namespace keyhole::engine
