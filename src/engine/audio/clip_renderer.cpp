@@ -1,7 +1,6 @@
 #include "engine/audio/clip_renderer.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace keyhole::engine {
@@ -9,20 +8,6 @@ namespace keyhole::engine {
 namespace {
 
 constexpr float kLongClipSeconds = 12;
-
-std::vector<std::int16_t> Quantise(const std::vector<float>& samples) {
-    std::vector<std::int16_t> whole(samples.size());
-    std::ranges::transform(samples, whole.begin(), [](float sample) {
-        return static_cast<std::int16_t>(sample * std::numeric_limits<std::int16_t>::max());
-    });
-    return whole;
-}
-
-std::unique_ptr<SoundBuffer> Render(const synth::Recipe& recipe) {
-    // A statement of its own, so that the floats are freed before the buffer is made.
-    const std::vector<std::int16_t> samples = Quantise(synth::Synthesise(recipe));
-    return std::make_unique<SoundBuffer>(samples, recipe.stereo);
-}
 
 }  // namespace
 
@@ -70,7 +55,7 @@ void ClipRenderer::Work(const std::stop_token& stop, Lane& lane) {
         const synth::Recipe* recipe = lane.waiting.front();
         lane.waiting.pop_front();
         lock.unlock();
-        auto buffer = Render(*recipe);
+        auto buffer = std::make_unique<SoundBuffer>(synth::Synthesise<std::int16_t>(*recipe), recipe->stereo);
         lock.lock();
         if (_requested.contains(recipe)) _finished.push_back({recipe, std::move(buffer)});
         --_unfinished;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "engine/audio/synth/note.h"
@@ -90,45 +91,60 @@ std::vector<float> MixVoices(const Recipe& recipe) {
     return mix;
 }
 
-void FadeOut(std::vector<float>& samples) {
-    const auto count = static_cast<size_t>(kEndFadeShare * static_cast<float>(samples.size()));
-    for (size_t i = 0; i < count; ++i) samples.rbegin()[i] *= static_cast<float>(i) / static_cast<float>(count);
+/// Hands each interleaved sample to `take`, with the room mixed in and the end faded.
+template <class Take>
+void PlayInRoom(const Recipe& recipe, const std::vector<float>& dry, const Take& take) {
+    const auto channels = static_cast<size_t>(recipe.Channels());
+    std::vector<Room> rooms;
+    for (size_t channel = 0; channel < channels; ++channel) {
+        Room& room = rooms.emplace_back(recipe.room, recipe.roomTime, channel);
+        // A loop starts with what its own end left ringing.
+        const auto ringing = recipe.loop ? static_cast<size_t>(2 * recipe.roomTime * kSampleRate) : 0;
+        for (size_t left = ringing; left > 0; --left) room.Next(dry.rbegin()[(left - 1) % dry.size()]);
+    }
+    size_t left = dry.size() * channels;
+    const auto fading = recipe.loop ? 0 : static_cast<size_t>(kEndFadeShare * static_cast<float>(left));
+    for (const float sample : dry) {
+        for (Room& room : rooms) {
+            const float fade = --left < fading ? static_cast<float>(left) / static_cast<float>(fading) : 1;
+            take(room.Next(sample) * fade);
+        }
+    }
 }
 
-void Normalise(std::vector<float>& samples) {
-    const size_t window = std::min(kLoudnessWindow, samples.size());
+float NormalisingGain(const Recipe& recipe, const std::vector<float>& dry) {
+    std::vector<float> window(std::min(kLoudnessWindow, dry.size() * recipe.Channels()));
+    auto oldest = window.begin();
     double power = 0;
     double mostPower = 0;
     float peak = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        power += samples[i] * samples[i] - (i >= window ? samples[i - window] * samples[i - window] : 0);
+    PlayInRoom(recipe, dry, [&](float sample) {
+        power += sample * sample - *oldest;
+        *oldest = sample * sample;
+        if (++oldest == window.end()) oldest = window.begin();
         mostPower = std::max(mostPower, power);
-        peak = std::max(peak, std::abs(samples[i]));
-    }
-    if (peak == 0) return;
-    const auto loudness = static_cast<float>(std::sqrt(mostPower / static_cast<double>(window)));
-    const float gain = std::min(kLoudness / loudness, kPeakLevel / peak);
-    for (float& sample : samples) sample *= gain;
+        peak = std::max(peak, std::abs(sample));
+    });
+    if (peak == 0) return 1;
+    const auto loudness = static_cast<float>(std::sqrt(mostPower / static_cast<double>(window.size())));
+    return std::min(kLoudness / loudness, kPeakLevel / peak);
 }
 
 }  // namespace
 
-std::vector<float> Synthesise(const Recipe& recipe) {
+template <class Sample>
+std::vector<Sample> Synthesise(const Recipe& recipe) {
+    constexpr float kFullScale = std::is_integral_v<Sample> ? std::numeric_limits<Sample>::max() : 1;
     const std::vector<float> dry = MixVoices(recipe);
-    const auto channels = static_cast<size_t>(recipe.Channels());
-    std::vector<float> samples(dry.size() * channels);
-    for (size_t channel = 0; channel < channels; ++channel) {
-        Room room(recipe.room, recipe.roomTime, channel);
-        // A loop starts with what its own end left ringing.
-        if (recipe.loop) {
-            const auto ringing = static_cast<size_t>(2 * recipe.roomTime * kSampleRate);
-            for (size_t left = ringing; left > 0; --left) room.Next(dry.rbegin()[(left - 1) % dry.size()]);
-        }
-        for (size_t i = 0; i < dry.size(); ++i) samples[i * channels + channel] = room.Next(dry[i]);
-    }
-    if (!recipe.loop) FadeOut(samples);
-    Normalise(samples);
+    // It is played twice, as keeping a piece of music in floats until its loudness is known takes many megabytes.
+    const float gain = NormalisingGain(recipe, dry) * kFullScale;
+    std::vector<Sample> samples;
+    samples.reserve(dry.size() * recipe.Channels());
+    PlayInRoom(recipe, dry, [&](float sample) { samples.push_back(static_cast<Sample>(sample * gain)); });
     return samples;
 }
+
+template std::vector<float> Synthesise(const Recipe& recipe);
+template std::vector<std::int16_t> Synthesise(const Recipe& recipe);
 
 }  // namespace keyhole::engine::synth

@@ -26,7 +26,8 @@ constexpr float kPeakLevel = 0.89f;
 constexpr float kLoudness = 0.22f;
 
 /// Interleaved samples at kSampleRate. Every clip is brought to one loudness (kLoudness over its loudest tenth of a
-/// second, less if it would pass kPeakLevel), so that volumes compare.
-std::vector<float> Synthesise(const Recipe& recipe);
+/// second, less if it would pass kPeakLevel), so that volumes compare. A sample is a float or a std::int16_t.
+template <class Sample = float>
+std::vector<Sample> Synthesise(const Recipe& recipe);
 
 }  // namespace keyhole::engine::synth
