@@ -139,4 +139,9 @@ void Window::Present() {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL leaves its connection to the desktop's message bus behind when it quits.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
+    return "leak:libdbus-1.so";
+}
 #endif
