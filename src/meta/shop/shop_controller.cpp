@@ -44,6 +44,7 @@ void ShopController::OnCreated() {
 
 void ShopController::OnStart() {
     std::vector<LoadTabButtonData> tabs;
+    tabs.reserve(_config->categoriesData.size());
     for (const ShopCategoryData& data : _config->categoriesData) {
         tabs.push_back({data.tabName, [this](ItemCategory category) { SelectTab(category); }, data.category});
     }
