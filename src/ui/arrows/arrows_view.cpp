@@ -73,8 +73,8 @@ void ArrowsView::OnLateFrame() {
             return glm::all(glm::lessThan(glm::abs(Vec2(nearer->PrevPos - (*arrow)->PrevPos)), captionRoom));
         });
         // Over a task at hand they would climb under the timer.
-        const float depth = (*arrow)->PrevPos.z;
-        const float alpha = isCrowded || (depth > 0 && depth < kAtHand) ? 0 : 1;
+        const bool isAtHand = (*arrow)->inViewTargetArrow->IsActiveSelf() && (*arrow)->PrevPos.z < kAtHand;
+        const float alpha = isCrowded || isAtHand ? 0 : 1;
         for (Label* text : {(*arrow)->distanceText, (*arrow)->descriptionText}) {
             text->SetAlpha(engine::MoveTowards(text->color.a, alpha, kFadesPerSecond * Time::RealDelta()));
         }
