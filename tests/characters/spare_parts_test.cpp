@@ -86,10 +86,12 @@ TEST_F(SparePartsTest, ShownObjectsAppearAboveTheirTargetOrForOneAnimation) {
 TEST_F(SparePartsTest, TheEnemyAnimatorStartsClipsAnywhere) {
     game.Load("[{template: characters/robot, EnemyAnimator: {}}]");
     auto& bot = game.Get<EnemyAnimator>("Robot");
-    bot.PlayRandomIdle();
-    const float first = bot.animator->CurrentState().normalizedTime;
-    bot.PlayRandomIdle();
-    EXPECT_NE(bot.animator->CurrentState().normalizedTime, first);
+    // Each start is the next draw of the game's stream.
+    for (int start = 0; start < 3; ++start) {
+        engine::RandomSource next = game.world.GetRandom();
+        bot.PlayRandomIdle();
+        EXPECT_EQ(bot.animator->CurrentState().normalizedTime, next.Value());
+    }
     bot.TransitionToRandomRun();
     EXPECT_EQ(bot.animator->CurrentState().name, engine::NameHash("Run"));
 }
