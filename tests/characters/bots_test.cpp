@@ -108,6 +108,25 @@ TEST(Bots, OneVictimAtATimeVisitsATaskThatIsNotThePlayers) {
     EXPECT_FALSE(task.IsUsed);
 }
 
+TEST(Bots, AVictimWhoseTaskIsGoneGoesBackToWandering) {
+    BotYard yard;
+    yard.world.Services().Single<core::GameplayEvents>();
+    yard.world.Services().Single<core::VibrationsController>();
+    yard.Load(R"([{name: Task, template: "tasks/general#crate", position: [0, 0, -14]}])");
+    yard.AddHunter({14, 0, 14});
+    Enemy& victim = yard.AddVictim({1, 0, -10}, 180);
+    victim.StateMachine->Activate();
+    yard.Step(3);
+
+    victim.targetRepairItem = &yard.Get<mechanics::RepairItem>("Task");
+    victim.StateMachine->MoveToRepair();
+    yard.Get("Task").Destroy();
+
+    ASSERT_TRUE(yard.RunInto<MoveToRepairVictimState>(victim, 0.1f));
+    EXPECT_TRUE(yard.RunInto<WanderingVictimEnemyState>(victim, 1));
+    EXPECT_EQ(yard.log.TakeErrors(), std::vector<std::string>());
+}
+
 /// Each letter is an order, and a dot lets a few frames pass.
 void Give(BotYard& yard, Enemy& bot, std::string_view orders) {
     for (const char order : orders) {
