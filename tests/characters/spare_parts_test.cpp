@@ -1,5 +1,7 @@
 #include "app/types.h"
 #include "characters/body/painter.h"
+#include "characters/body/player_animator.h"
+#include "characters/player/player_presentation.h"
 #include "characters/unwired/animation_controller.h"
 #include "characters/unwired/body_references.h"
 #include "characters/unwired/bot_helpers.h"
@@ -94,6 +96,15 @@ TEST_F(SparePartsTest, TheEnemyAnimatorStartsClipsAnywhere) {
     }
     bot.TransitionToRandomRun();
     EXPECT_EQ(bot.animator->CurrentState().name, engine::NameHash("Run"));
+}
+
+TEST_F(SparePartsTest, AHunterPresentationTakesItsBodysAnimator) {
+    game.Load(R"(
+- {name: Empty, HunterPresentation: {}}
+- {name: Shown, HunterPresentation: {forwardCameraPoint: Front}, children: [{name: Front}, characters/hunter]}
+)");
+    EXPECT_EQ(game.Get<HunterPresentation>("Empty").Animator(), nullptr);
+    EXPECT_EQ(game.Get<HunterPresentation>("Shown").Animator(), &game.Get<PlayerAnimator>("Shown/Hunter"));
 }
 
 }  // namespace
