@@ -12,9 +12,11 @@
 #include "core/events/gameplay_events.h"
 #include "core/haptics/vibrations_controller.h"
 #include "core/pool/pool_manager.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "mechanics/repair/repair_item.h"
+#include "mechanics/unwired/freezing_handler.h"
 
 namespace keyhole::characters {
 namespace {
@@ -125,6 +127,31 @@ TEST(Bots, AVictimWhoseTaskIsGoneGoesBackToWandering) {
     ASSERT_TRUE(yard.RunInto<MoveToRepairVictimState>(victim, 0.1f));
     EXPECT_TRUE(yard.RunInto<WanderingVictimEnemyState>(victim, 1));
     EXPECT_EQ(yard.log.TakeErrors(), std::vector<std::string>());
+}
+
+// Nothing puts a bot in its set, so leaving its zone thaws no one and reverting changes no speed.
+TEST(FreezingHandler, HoldsNoBotsToThawOnLeavingOrToSpeedUp) {
+    BotYard yard(R"(
+- {name: Frost, position: [0, 1, 0], SphereCollider: {radius: 3, isTrigger: true}, Rigidbody: {isKinematic: true},
+   FreezingHandler: {}}
+)");
+    yard.AddHunter({14, 0, 14});
+    Enemy& victim = yard.AddVictim({});
+    victim.StateMachine->Activate();
+    auto& frost = yard.Get<mechanics::FreezingHandler>("Frost");
+    frost.Setup(victim, 0.5f);
+    victim.Freeze(nullptr);
+    yard.Step(3);
+    const float speed = victim.Movement->Agent->speed;
+
+    victim.Movement->Agent->Warp({9, 0, 0});
+    yard.Step(3);
+    frost.RevertAll();
+
+    EXPECT_TRUE(victim.IsFrozen);
+    EXPECT_TRUE(BotYard::IsIn<FrozenEnemyState>(victim));
+    EXPECT_EQ(victim.Movement->Agent->speed, speed);
+    EXPECT_EQ(frost.GetTransform().Position(), Vec3(0, 1, 0));
 }
 
 /// Each letter is an order, and a dot lets a few frames pass.
