@@ -129,6 +129,26 @@ TEST(Bots, AVictimWhoseTaskIsGoneGoesBackToWandering) {
     EXPECT_EQ(yard.log.TakeErrors(), std::vector<std::string>());
 }
 
+TEST(Bots, AHunterWhoseLostTargetIsGoneGoesOnWithoutIt) {
+    BotYard yard;
+    Enemy& hunter = yard.AddHunter({});
+    Enemy& seen = yard.AddVictim({0, 0, 4});
+    Enemy& lost = yard.AddVictim({-10, 0, 0});
+    yard.ReleaseHunter();
+    ASSERT_TRUE(yard.RunInto<WanderingHuntingEnemyState>(hunter, 2));
+    hunter.StateMachine->Pursuit(seen);
+    ASSERT_TRUE(yard.RunInto<PursuitEnemyState>(hunter, 0.5f));
+
+    hunter.StateMachine->GetState<LookAroundHunterState>()->target = &lost;
+    lost.GetObject().Destroy();
+    yard.Step();
+    hunter.StateMachine->LookAround();
+
+    ASSERT_TRUE(yard.RunInto<LookAroundHunterState>(hunter, 0.1f));
+    EXPECT_TRUE(yard.RunUntil(1, [&hunter] { return !BotYard::IsIn<LookAroundHunterState>(hunter); }));
+    EXPECT_EQ(yard.log.TakeErrors(), std::vector<std::string>());
+}
+
 // Nothing puts a bot in its set, so leaving its zone thaws no one and reverting changes no speed.
 TEST(FreezingHandler, HoldsNoBotsToThawOnLeavingOrToSpeedUp) {
     BotYard yard(R"(
