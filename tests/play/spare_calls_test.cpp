@@ -65,6 +65,16 @@ TEST_F(SpareCalls, ANewChapterIsNotedOnlyOnTheLastLevelThatIsOpenButNotWon) {
     }
 }
 
+TEST_F(SpareCalls, AFirstVictoryOnAChaptersLastLevelNotesTheNewChapter) {
+    const char* lastLevelOpen =
+        R"({"Chapters":[{"currentLevelIndex":4,"levelSaveData":[{"state":2},{"state":2},{"state":2},{"state":2},)"
+        R"({"state":1}]}]})";
+    for (const auto& [progress, isNew] : {std::pair{lastLevelOpen, true}, std::pair{"", false}}) {
+        PlayTo("Victory", "Hide", true, {{"UnlockedChapters", progress}});
+        EXPECT_EQ(Service<flow::ChaptersNavigation>().IsNewChapterUnlocked, isNew) << progress;
+    }
+}
+
 TEST_F(SpareCalls, TheClosestVictimIsThePlayerOnlyWhileThatIsAllowed) {
     StartInLobby();
     StartRound("Hide");
