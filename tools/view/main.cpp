@@ -18,11 +18,11 @@ using namespace keyhole::engine;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr std::string_view kUsage = R"(Draws things into a PNG, side by side. A subject is one of:
-  archive-1                 a scene or level
-  characters/robots#Blue    a template
-  models/props/archive#globe   a model, or as a legend names it: props/archive#globe
+  archive-1                       a scene or level
+  characters/robots#Blue          a template
+  models/props/archive#globe      a model, also as a legend names it: props/archive#globe
   materials/finishes#inner-wall   a material, on a ball and a square
-  pictures/skins#Blue       a picture, framed as it says
+  pictures/skins#Blue             a picture, framed as it says
   '{template: characters/robot-hands, with: {skin: Red}}'
 A name that ends in # stands for every item of that file. Without --view, all of it is fitted
 into the picture, seen from outside, from the side that --yaw gives (25 by default).)";
