@@ -173,6 +173,13 @@ void FieldVisitor::Check(bool condition, std::string_view message) const {
     if (_reader && !condition) _source->Fail(fmt::format("{} {}", _type, message));
 }
 
+void FieldVisitor::Check(bool condition, std::string_view name, std::size_t item, std::string_view message) const {
+    if (!_reader || condition) return;
+    const Node* field = _source->Find(name);
+    const Node* at = field && field->IsList() && item < field->items.size() ? &field->items[item] : field;
+    (at ? at : _source)->Fail(fmt::format("{} {}", _type, message));
+}
+
 const Node* FieldVisitor::Take(std::string_view name) {
     const Node* node = _source->Find(name);
     if (node) _taken[node - _source->items.data()] = true;

@@ -169,6 +169,8 @@ public:
 
     /// Rejects what has been read, with its place in the file, unless the condition holds.
     void Check(bool condition, std::string_view message) const;
+    /// The same, at one item of a listed field: the place that the reader has to mend.
+    void Check(bool condition, std::string_view name, std::size_t item, std::string_view message) const;
 
 private:
     const Node* Take(std::string_view name);
