@@ -106,6 +106,8 @@ const Case kCases[] = {
     {"TotalLevelsFinishedKey", Integer(1), "2.5", "", 1},
     {"Continue_3", Integer(0), "99999999999", "", 1},
     {"tutorial_hider", Integer(0), "true", "", 1},
+    {"IsUnlockNewChapterTutorialCompletedKey", Integer(0), "1.0", "1"},
+    {"LevelKey", Integer(1), "-", "", 1},
     // Records that no game code reads today.
     {"Level5_KeysCount", Record<flow::PickedKeys>(), R"({"values":[true,3]})", R"({"values":[true,false]})", 1},
     {"UpdateGameRewardSaveData", Record<meta::UpdateGameRewardSaveData>(),
