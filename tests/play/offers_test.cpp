@@ -78,12 +78,14 @@ TEST_P(Offers, MoreTime) {
 
 TEST_P(Offers, MultipliedCoinsInPlaceOfThePlainOnes) {
     PlayTo("Victory", "Hide", true);
-    const int picked = Look().coins;
+    const int before = Look().coins;
+    const int earned = Earned();
     TakeOffer("Reward");
     Leave();
 
-    const int paid = Look().coins - picked;
-    EXPECT_TRUE(IsPaid() ? paid == 240 || paid == 360 || paid == 600 : paid == 120) << paid;
+    const int paid = Look().coins - before;
+    EXPECT_TRUE(IsPaid() ? paid == 2 * earned || paid == 3 * earned || paid == 5 * earned : paid == earned)
+        << paid << " of " << earned;
     EXPECT_EQ(Look().keys, IsPaid() ? 2 : 1);
     ExpectReported("multiply_soft_currency");
 }

@@ -29,7 +29,8 @@ void ResultCoinsFlight::Send(int coins, const ui::CurrencyRewardPoints& points, 
     };
     // The sender is shared, and takes on no second flight.
     if (_sender->IsSending()) return;
-    _wallet->Promise(mechanics::ConsumableType::Coins, coins);
+    // The coins picked up in the level were promised when they were picked, and are among these.
+    _wallet->Promise(mechanics::ConsumableType::Coins, coins - _wallet->TakeRoundCoins());
     core::AudioController::Instance->PlayCoinsGet(true);
     _sender->SetConfig(_config);
     _sender->SetAnimationPoints(points);

@@ -61,7 +61,7 @@ void LossState::ShowScreen() {
 
 void LossState::GetTasksRewardAndBackToLobbyDelayed() {
     if (!TryLeave()) return;
-    if (_configurator->CoinsForTasks <= 0) {
+    if (_configurator->CoinsForLevel <= 0) {
         Manager->ToLobby();
     } else {
         FlyTaskCoinsAndLeave(*_panel->noThanksCoinsAnimationPoints, kAfterCoinsDelay);
