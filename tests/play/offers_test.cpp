@@ -92,6 +92,8 @@ TEST_P(Offers, MultipliedCoinsInPlaceOfThePlainOnes) {
 
 TEST_P(Offers, TheSkinOfTheThirdVictory) {
     PlayTo("Victory", "Seek", true, {{"LevelsProgressionData", R"({"hunterCompletedLevels":2})"}});
+    Game().WaitFor([this] { return Look().Shows("%"); }, 5);
+    EXPECT_TRUE(Look().Shows("New skin"));
     TakeOffer("Claim");
     LeaveResult();
 

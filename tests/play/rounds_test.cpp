@@ -16,6 +16,9 @@ bool IsTasksAndPickUps(int coins, int forTasks) {
 
 TEST_F(Rounds, HidingWinsCoinsAKeyAndTheNextLevel) {
     PlayTo("Victory", "Hide", true);
+    Game().WaitFor([this] { return Look().Shows("%"); }, 5);
+    EXPECT_TRUE(Look().Shows("1 of 3 wins"));
+    EXPECT_FALSE(Look().Shows("New skin")) << "it is a third of the way";
     const int before = Look().coins;
     const int earned = Earned();
     EXPECT_EQ(Look().tasks.done, 3);

@@ -1,6 +1,7 @@
 #include "meta/progression/unlock_new_item_panel.h"
 
 #include "engine/animation/animator.h"
+#include "engine/widgets/label.h"
 #include "ui/buttons/ads_button.h"
 
 namespace keyhole::meta {
@@ -22,6 +23,7 @@ void UnlockNewItemPanel::Fields(engine::FieldVisitor& field) {
     field.Required("unlockedText", unlockedText);
     field.Required("progressionText", progressionText);
     field.Required("background", background);
+    field.Required("title", title);
 }
 
 void UnlockNewItemPanel::Initialize() {
@@ -35,6 +37,11 @@ void UnlockNewItemPanel::Load(engine::Sprite fill, engine::Sprite itemBackground
     unlockedText->SetActive(false);
     background->SetActive(true);
     HideButtons();
+}
+
+void UnlockNewItemPanel::ShowTitle(int victories, int victoriesNeeded) {
+    title->text = victories >= victoriesNeeded ? std::string("New skin")
+                                               : fmt::format("{} of {} wins", victories, victoriesNeeded);
 }
 
 void UnlockNewItemPanel::SetButtonsClickCallbacks(std::function<void()> noThanksCallback,

@@ -5,7 +5,8 @@
 
 namespace keyhole::engine {
 class Animator;
-}
+class Label;
+}  // namespace keyhole::engine
 namespace keyhole::ui {
 class AdsButton;
 class Button;
@@ -20,6 +21,8 @@ public:
     void Initialize() override;
 
     void Load(engine::Sprite fill, engine::Sprite itemBackground, float currentFillAmount);
+    /// "New skin" once it is reached, and until then how far the victories have brought it.
+    void ShowTitle(int victories, int victoriesNeeded);
     void UpdateFillAnimated(core::FloatRange range) { unlockItemView->UpdateFillWithAnimation(range); }
     void SetButtonsClickCallbacks(std::function<void()> noThanksCallback, std::function<void()> claimCallback);
 
@@ -41,6 +44,7 @@ public:
     Ref<engine::Object> unlockedText;
     Ref<engine::Object> progressionText;
     Ref<engine::Object> background;
+    Ref<engine::Label> title;
 
 private:
     Tween _noThanksButtonTween;
