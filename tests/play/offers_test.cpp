@@ -93,6 +93,8 @@ TEST_P(Offers, MultipliedCoinsInPlaceOfThePlainOnes) {
 TEST_P(Offers, TheSkinOfTheThirdVictory) {
     PlayTo("Victory", "Seek", true, {{"LevelsProgressionData", R"({"hunterCompletedLevels":2})"}});
     Game().WaitFor([this] { return Look().Shows("%"); }, 5);
+    EXPECT_TRUE(Look().Shows("3 of 3 wins")) << "while its bar fills";
+    ASSERT_TRUE(Game().WaitFor([this] { return Game().FindControl("Claim").has_value(); }, 5));
     EXPECT_TRUE(Look().Shows("New skin"));
     TakeOffer("Claim");
     LeaveResult();

@@ -39,9 +39,9 @@ void UnlockNewItemPanel::Load(engine::Sprite fill, engine::Sprite itemBackground
     HideButtons();
 }
 
-void UnlockNewItemPanel::ShowTitle(int victories, int victoriesNeeded) {
-    title->text = victories >= victoriesNeeded ? std::string("New skin")
-                                               : fmt::format("{} of {} wins", victories, victoriesNeeded);
+void UnlockNewItemPanel::ShowProgress(int victories, int victoriesNeeded) {
+    title->text = fmt::format("{} of {} wins", victories, victoriesNeeded);
+    progressionText->SetActive(victories < victoriesNeeded);
 }
 
 void UnlockNewItemPanel::SetButtonsClickCallbacks(std::function<void()> noThanksCallback,
@@ -51,6 +51,7 @@ void UnlockNewItemPanel::SetButtonsClickCallbacks(std::function<void()> noThanks
 }
 
 void UnlockNewItemPanel::ShowClamButton() {
+    title->text = "New skin";
     progressionText->SetActive(false);
     claimButton->SetActive(true);
     _noThanksButtonTween = tween::After(this, kNoThanksDelay, [this] { noThanksButton->SetActive(true); });

@@ -21,12 +21,12 @@ public:
     void Initialize() override;
 
     void Load(engine::Sprite fill, engine::Sprite itemBackground, float currentFillAmount);
-    /// "New skin" once it is reached, and until then how far the victories have brought it.
-    void ShowTitle(int victories, int victoriesNeeded);
+    /// How far the victories have brought the skin; asking for more of them only while some are missing.
+    void ShowProgress(int victories, int victoriesNeeded);
     void UpdateFillAnimated(core::FloatRange range) { unlockItemView->UpdateFillWithAnimation(range); }
     void SetButtonsClickCallbacks(std::function<void()> noThanksCallback, std::function<void()> claimCallback);
 
-    /// The way to decline follows a moment later.
+    /// Once the skin is reached, under its title. The way to decline follows a moment later.
     void ShowClamButton();
     void StopNoThanksTween() { _noThanksButtonTween.Kill(); }
     void ShowUnlockedText() { unlockedText->SetActive(true); }
