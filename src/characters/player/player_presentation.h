@@ -24,7 +24,7 @@ public:
     /// Knocks it over, in the next frame.
     void Push(Vec3 direction);
     /// Keeps `cameraFramePoint` between the fallen body and that one, so that a camera beyond the body shows both.
-    void FrameWith(Ref<const engine::Transform> other) { _framedWith = std::move(other); }
+    void FrameWith(Ref<const engine::Transform> other) { _framedWith = other; }
     /// Walks it along the room's points.
     void PlayElevatorAnimation(const flow::ExitRoom& room, float delay = 0.2f);
     /// The skin's; none without a skin.
