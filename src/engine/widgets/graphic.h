@@ -16,6 +16,8 @@ public:
 
     /// In the rectangle's own space.
     virtual void Paint(Painter& painter) = 0;
+    /// The box on the screen that its paint can reach.
+    virtual Rect PaintedRect() { return GetRect().ScreenRect(); }
 
     std::optional<Vec4> ReadAnimated(AnimatedProperty property) const override;
     void WriteAnimated(AnimatedProperty property, Vec4 value) override;
