@@ -6,7 +6,6 @@
 #include "engine/render/cameras/camera.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/graphic.h"
-#include "engine/widgets/label.h"
 #include "engine/widgets/widget_system.h"
 #include "engine/widgets/world_canvas.h"
 
@@ -18,17 +17,6 @@ constexpr float kFadesPerSecond = 6;
 constexpr float kFaintest = 0.05f;
 /// A widget larger than this share of the screen is a backdrop, not something to keep clear.
 constexpr float kLargestWidget = 0.3f;
-
-/// Where a graphic paints, in its own space: a text takes only what its letters need.
-Rect PaintedRect(Graphic& graphic) {
-    Rect rect = graphic.GetRect().LocalRect();
-    if (auto* label = dynamic_cast<Label*>(&graphic)) {
-        const Vec2 size = label->text.empty() ? Vec2(0) : label->TextSize();
-        const Vec2 corner = rect.At(label->align.Point()) - size * label->align.Point();
-        rect = {corner, corner + size};
-    }
-    return rect;
-}
 
 /// The box around a rectangle of one space after a matrix takes it to another.
 Rect Bound(const Mat4& matrix, const Rect& rect) {
@@ -68,7 +56,7 @@ std::optional<Placed> Place(WorldCanvas& canvas, const Camera& camera, Vec2 scre
     WalkWidgets(canvas.GetObject(), {}, [&](Object& object, const WidgetState& state) {
         ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
             if (state.alpha * graphic.color.a < kFaintest) return;
-            painted = Union(painted, Bound(toCanvas * object.GetTransform().Matrix(), PaintedRect(graphic)));
+            painted = Union(painted, Bound(toCanvas * object.GetTransform().Matrix(), graphic.PaintedArea()));
         });
     });
     if (painted.IsEmpty()) return std::nullopt;
@@ -87,7 +75,7 @@ std::vector<Rect> WorldLabels::ScreenWidgets() {
     GetWidgets().Walk([&](Object& object, const WidgetState& state) {
         ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
             if (state.alpha * graphic.color.a < kFaintest) return;
-            const Rect rect = Bound(object.GetTransform().Matrix(), PaintedRect(graphic)).Intersection(state.clip);
+            const Rect rect = graphic.PaintedRect().Intersection(state.clip);
             const bool isBackdrop = rect.Width() * rect.Height() > kLargestWidget * screen.x * screen.y;
             if (!rect.IsEmpty() && !isBackdrop) covered.push_back(rect);
         });
