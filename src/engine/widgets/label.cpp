@@ -88,9 +88,9 @@ Vec2 Label::Corner() {
     return GetRect().LocalRect().At(align.Point()) + Block().size * (Vec2(0, 1) - align.Point());
 }
 
-Rect Label::PaintedRect() {
+Rect Label::PaintedArea() {
     const Vec2 corner = Corner();
-    return GetRect().ToScreen({corner - Vec2(0, Block().size.y), corner + Vec2(Block().size.x, 0)});
+    return {corner - Vec2(0, Block().size.y), corner + Vec2(Block().size.x, 0)};
 }
 
 void Label::Paint(Painter& painter) {

@@ -12,7 +12,7 @@ public:
     void Fields(FieldVisitor& field) override;
     void Paint(Painter& painter) override;
     /// Around the text itself, which may spill over its rectangle.
-    Rect PaintedRect() override;
+    Rect PaintedArea() override;
 
     /// What the text takes up in its rectangle as it is.
     Vec2 TextSize();
