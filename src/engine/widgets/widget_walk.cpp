@@ -26,7 +26,7 @@ Rect PaintedBounds(Object& root) {
             if (state.alpha * graphic.color.a <= kFaintest) return;
             const Rect painted = graphic.PaintedRect();
             if (painted.IsEmpty()) return;
-            bounds = bounds ? Rect{glm::min(bounds->min, painted.min), glm::max(bounds->max, painted.max)} : painted;
+            bounds = bounds ? bounds->Union(painted) : painted;
         });
     });
     return bounds.value_or(Rect{});
