@@ -2,8 +2,11 @@
 
 #include <unordered_map>
 
+#include "engine/platform/input.h"
 #include "engine/widgets/widget_system.h"
 #include "engine/widgets/widgets.h"
+#include "engine/widgets/world_canvas.h"
+#include "engine/widgets/world_labels.h"
 #include "ui/arrows/arrows_view.h"
 #include "ui/round/consumable_counter_view.h"
 #include "ui/round/counter_view.h"
@@ -46,6 +49,20 @@ std::vector<Box> FindBoxes() {
     for (const auto& control : widgets.ReachableControls()) named[control.object] = control.object->GetName();
 
     std::vector<Box> boxes;
+    // What stands in the world, such as a name tag, lies beneath the screen's widgets and is read as one text.
+    for (const auto& [canvas, rect] : engine::GetWorld().Use<engine::WorldLabels>().OnScreen()) {
+        std::vector<std::string> texts;
+        engine::WalkWidgets(canvas->GetObject(), {}, [&](Object& object, const engine::WidgetState& state) {
+            engine::ForEachEnabled<engine::Label>(object, [&](engine::Label& label) {
+                if (canvas->fade * state.alpha * label.color.a > kReadable && !label.text.empty())
+                    texts.push_back(engine::PlainText(label.text));
+            });
+        });
+        const Rect shown = rect.Intersection({Vec2(0), engine::ScreenSize()});
+        if (!texts.empty() && !shown.IsEmpty())
+            boxes.push_back(
+                {canvas->GetObject().GetName(), fmt::format("{}", fmt::join(texts, " ")), Pixels(shown), ""});
+    }
     const auto add = [&](Object& object, Rect rect, std::optional<std::string> text) {
         // A text may lie on the very object that it labels.
         std::string within;

@@ -84,7 +84,9 @@ std::vector<Rect> WorldLabels::ScreenWidgets() {
 }
 
 void WorldLabels::Run(Phase phase) {
-    if (phase != Phase::Output || _canvases.empty()) return;
+    if (phase != Phase::Output) return;
+    const std::vector<Rect> keptClear = std::exchange(_keptClear, {});
+    if (_canvases.empty()) return;
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const Vec2 screen = ScreenSize();
@@ -96,7 +98,8 @@ void WorldLabels::Run(Phase phase) {
         return a.canvas->priority != b.canvas->priority ? a.canvas->priority > b.canvas->priority : a.depth < b.depth;
     });
 
-    const std::vector<Rect> widgets = ScreenWidgets();
+    std::vector<Rect> widgets = ScreenWidgets();
+    widgets.insert(widgets.end(), keptClear.begin(), keptClear.end());
     std::vector<Rect> readable;
     std::vector<std::pair<WorldCanvas*, float>> targets;
     for (const Placed& label : placed) {
@@ -110,9 +113,20 @@ void WorldLabels::Run(Phase phase) {
     const float step = kFadesPerSecond * _world.GetClock().realDelta;
     for (WorldCanvas* canvas : _canvases) {
         const auto target = std::ranges::find(targets, canvas, &std::pair<WorldCanvas*, float>::first);
-        // One out of sight comes in fading, in case it lands where it must not be read.
-        canvas->fade = target == targets.end() ? 0 : MoveTowards(canvas->fade, target->second, step);
+        // One out of sight comes in fading, in case it lands where it must not be read; one that must not be read
+        // goes at once.
+        const bool isHidden = target == targets.end() || target->second == 0;
+        canvas->fade = isHidden ? 0 : MoveTowards(canvas->fade, target->second, step);
     }
+}
+
+std::vector<std::pair<WorldCanvas*, Rect>> WorldLabels::OnScreen() const {
+    std::vector<std::pair<WorldCanvas*, Rect>> shown;
+    const Camera* camera = Camera::Main();
+    for (WorldCanvas* canvas : camera ? _canvases : std::vector<WorldCanvas*>{}) {
+        if (const auto place = Place(*canvas, *camera, ScreenSize())) shown.emplace_back(canvas, place->rect);
+    }
+    return shown;
 }
 
 }  // namespace keyhole::engine

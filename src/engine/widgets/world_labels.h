@@ -20,8 +20,13 @@ public:
     void Remove(WorldCanvas& canvas) { std::erase(_canvases, &canvas); }
 
     void Run(Phase phase) override;
+    /// For this frame's layout, as if a widget painted all of that box.
+    void KeepClear(const Rect& box) { _keptClear.push_back(box); }
 
     static constexpr int kMostReadable = 4;
+
+    /// Each canvas in front of the camera, with the box on the screen around what it paints.
+    std::vector<std::pair<WorldCanvas*, Rect>> OnScreen() const;
 
 private:
     /// What the visible widgets of the screen's canvases cover, leaving out those that fill most of it.
@@ -29,6 +34,7 @@ private:
 
     World& _world;
     std::vector<WorldCanvas*> _canvases;
+    std::vector<Rect> _keptClear;
 };
 
 }  // namespace keyhole::engine

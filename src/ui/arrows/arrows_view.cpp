@@ -4,6 +4,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/widget_walk.h"
 #include "engine/widgets/widgets.h"
+#include "engine/widgets/world_labels.h"
 #include "ui/arrows/screen_space.h"
 #include "ui/arrows/spread_out.h"
 
@@ -108,7 +109,12 @@ void ArrowsView::Arrange() {
         lastMoves.push_back(arrow->Aside());
     }
     const std::vector<Vec2> moves = SpreadOut(spreading, boxes, lastMoves);
-    for (std::size_t i = 0; i < shown.size(); ++i) shown[i]->MoveAside(moves[i]);
+    auto& worldLabels = engine::GetWorld().Use<engine::WorldLabels>();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        shown[i]->MoveAside(moves[i]);
+        // Nothing in the world is to be read through an arrow, not even between its parts.
+        worldLabels.KeepClear(boxes[i].Moved(moves[i]));
+    }
 }
 
 void ArrowsView::FadeTexts(ClosestTargetIndicatorView& arrow) const {
