@@ -85,7 +85,7 @@ void ArrowsView::Arrange() {
     const float scale = GetTransform().WorldScale().x;
     Spreading spreading{.room = engine::Rect{Vec2(0), engine::ScreenSize()}.Grown(-edge * scale),
                         .gap = gap * scale,
-                        .stickiness = gap * scale};
+                        .stickiness = 3 * gap * scale};
     for (const auto& widget : keepClear) {
         if (!widget->IsActive()) continue;
         // A list that has just been filled takes its size only when it is laid out.
