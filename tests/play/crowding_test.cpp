@@ -154,7 +154,9 @@ TEST_P(Crowding, NothingCoversAnythingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Crowding,
-                         testing::Values(engine::Vec2i{1280, 720}, engine::Vec2i{2340, 1080}, engine::Vec2i{1024, 768}),
+                         // 16:9, 19.5:9, 4:3 and 21:9.
+                         testing::Values(engine::Vec2i{1280, 720}, engine::Vec2i{2340, 1080}, engine::Vec2i{1024, 768},
+                                         engine::Vec2i{2520, 1080}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace
