@@ -17,6 +17,8 @@ constexpr float kFadesPerSecond = 6;
 constexpr float kFaintest = 0.05f;
 /// A widget larger than this share of the screen is a backdrop, not something to keep clear.
 constexpr float kLargestWidget = 0.3f;
+/// One smaller than this share, such as the aiming dot, would only make a label blink as it passes.
+constexpr float kSmallestWidget = 1.0f / 4000;
 
 /// The box around a rectangle of one space after a matrix takes it to another.
 Rect Bound(const Mat4& matrix, const Rect& rect) {
@@ -76,8 +78,8 @@ std::vector<Rect> WorldLabels::ScreenWidgets() {
         ForEachEnabled<Graphic>(object, [&](Graphic& graphic) {
             if (state.alpha * graphic.color.a < kFaintest) return;
             const Rect rect = graphic.PaintedRect().Intersection(state.clip);
-            const bool isBackdrop = rect.Width() * rect.Height() > kLargestWidget * screen.x * screen.y;
-            if (!rect.IsEmpty() && !isBackdrop) covered.push_back(rect);
+            const float share = rect.Width() * rect.Height() / (screen.x * screen.y);
+            if (!rect.IsEmpty() && share >= kSmallestWidget && share <= kLargestWidget) covered.push_back(rect);
         });
     });
     return covered;

@@ -44,6 +44,7 @@ TEST_F(WorldLabelsTest, LabelsFadeUnderWidgetsAndBehindNearerOnes) {
         {"under a widget", {{"A", {0, 0, 10}}}, "Rect: {size: 40}", {0}},
         {"beside a widget", {{"A", {0, 0, 10}}}, "Rect: {at: [300, 0], size: 40}", {1}},
         {"under a backdrop", {{"A", {0, 0, 10}}}, "Rect: {size: [1500, 900]}", {1}},
+        {"over a dot", {{"A", {0, 0, 10}}}, "Rect: {size: 8}", {1}},
         {"the farther of two", {{"A", {0.2f, 0, 20}}, {"B", {0, 0, 10}}}, nullptr, {0, 1}},
         {"apart", {{"A", {-4, 0, 10}}, {"B", {4, 0, 10}}}, nullptr, {1, 1}},
         {"a weightier farther one", {{"A", {0.2f, 0, 20}, 1}, {"B", {0, 0, 10}}}, nullptr, {1, 0}},
