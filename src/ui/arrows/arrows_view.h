@@ -26,8 +26,6 @@ public:
     Vec3 PrevPos{0};                              ///< Zero until it is placed.
     float Distance = 0;                           ///< To its target; the nearer ones keep their places.
 
-    /// Where it was placed, before it was moved out of the way.
-    Vec2 Placed() const { return _placed; }
     /// Where it stands: moved that far from where it was placed.
     void MoveAside(Vec2 move);
     Vec2 Aside() const { return _aside; }

@@ -52,6 +52,42 @@ public:
 
     Vec2 Fit(Vec2 move) const { return Inside(_spreading.room, _box, move); }
 
+    /// Pushes the box out of the first thing that it covers, then on from each of those places, and takes the move
+    /// that covers least, the shortest of equals. The last move, when there is one, wins while it covers no more and is
+    /// not much longer.
+    Vec2 Best(const std::vector<Rect>& taken, const Vec2* lastMove) const {
+        struct Try {
+            Vec2 move;
+            float covered;
+        };
+        std::vector<Try> tries;
+        std::vector<Vec2> due{Fit(Vec2(0))};
+        for (int push = 0; push <= kPushes && !due.empty(); ++push) {
+            std::vector<Vec2> next;
+            for (const Vec2& move : due) {
+                const Rect* first = nullptr;
+                tries.push_back({move, Covered(move, taken, &first)});
+                if (!first || push == kPushes) continue;
+                for (const Vec2& way : Ways(move, *first)) {
+                    const Vec2 fitted = Fit(way);
+                    const auto same = [fitted](Vec2 other) { return glm::distance(other, fitted) < 0.5f; };
+                    if (std::ranges::none_of(tries, same, &Try::move) && std::ranges::none_of(next, same))
+                        next.push_back(fitted);
+                }
+            }
+            due = std::move(next);
+        }
+        const Try best = *std::ranges::min_element(tries, [](const Try& a, const Try& b) {
+            return a.covered != b.covered ? a.covered < b.covered : glm::length(a.move) < glm::length(b.move);
+        });
+        if (!lastMove) return best.move;
+        const Rect* first = nullptr;
+        const Vec2 last = Fit(*lastMove);
+        const bool holds = Covered(last, taken, &first) <= best.covered &&
+                           glm::length(last) <= glm::length(best.move) + _spreading.stickiness;
+        return holds ? last : best.move;
+    }
+
 private:
     const Spreading& _spreading;
     Rect _box;
@@ -64,41 +100,8 @@ std::vector<Vec2> SpreadOut(const Spreading& spreading, const std::vector<Rect>&
     std::vector<Rect> taken;
     std::vector<Vec2> moves;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const Placer placer(spreading, boxes[i]);
-        struct Try {
-            Vec2 move;
-            float covered;
-        };
-        std::vector<Try> tries;
-        std::vector<Vec2> due{placer.Fit(Vec2(0))};
-        for (int push = 0; push <= kPushes && !due.empty(); ++push) {
-            std::vector<Vec2> next;
-            for (const Vec2& move : due) {
-                const Rect* first = nullptr;
-                tries.push_back({move, placer.Covered(move, taken, &first)});
-                if (!first || push == kPushes) continue;
-                for (const Vec2& way : placer.Ways(move, *first)) {
-                    const Vec2 fitted = placer.Fit(way);
-                    const auto seen = [&](const Try& done) { return glm::distance(done.move, fitted) < 0.5f; };
-                    if (std::ranges::none_of(tries, seen)) next.push_back(fitted);
-                }
-            }
-            due = std::move(next);
-        }
-        const auto better = [](const Try& a, const Try& b) {
-            if (a.covered != b.covered) return a.covered < b.covered;
-            return glm::length(a.move) < glm::length(b.move);
-        };
-        Try best = *std::ranges::min_element(tries, better);
-        if (i < lastMoves.size()) {
-            const Rect* first = nullptr;
-            const Vec2 last = placer.Fit(lastMoves[i]);
-            const float covered = placer.Covered(last, taken, &first);
-            if (covered <= best.covered && glm::length(last) <= glm::length(best.move) + spreading.stickiness)
-                best = {last, covered};
-        }
-        moves.push_back(best.move);
-        taken.push_back(boxes[i].Moved(best.move));
+        moves.push_back(Placer(spreading, boxes[i]).Best(taken, i < lastMoves.size() ? &lastMoves[i] : nullptr));
+        taken.push_back(boxes[i].Moved(moves.back()));
     }
     return moves;
 }
