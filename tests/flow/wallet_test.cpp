@@ -1,9 +1,14 @@
 #include <limits>
 
+#include "app/types.h"
+#include "core/audio/audio_controller.h"
 #include "core/saving/data_saver.h"
 #include "engine/platform/preferences.h"
+#include "flow/results/result_payout.h"
 #include "flow/wallet/player_data_storage.h"
 #include "support/test_world.h"
+#include "ui/rewards/currency_reward_sender.h"
+#include "ui/rewards/currency_sender_animation_config.h"
 
 namespace keyhole::flow {
 namespace {
@@ -41,6 +46,38 @@ TEST_F(Wallet, TotalsStopAtTheLargestInteger) {
 
     EXPECT_EQ(wallet.GetValue(Coins), kMost);
     EXPECT_EQ(wallet.GameplayData.moneyCount, kMost);
+}
+
+TEST(ResultCoinsFlight, PaysAtOnceWhileTheSenderIsTakenByAnotherFlight) {
+    test::TestWorld test(app::GameTypes());
+    test.world.Services().Single<mechanics::ConsumablesEventsChannel>();
+    auto& wallet = test.world.Services().Single<PlayerDataStorage>();
+    auto& sender = test.world.Services().Single<ui::CurrencyRewardSender>();
+    auto config = test.world.GetContent().Load<ui::CurrencySenderAnimationConfig>("settings/coin_flights#no-thanks");
+    test.world.Services().Instance(&config, ui::CurrencySenderAnimationConfig::kNoThanksCoinsId);
+    test.StartServices();
+    test.Load(R"(
+- main/audio
+- Canvas: {}
+  children:
+    - {name: Root, Rect: {}, CurrencyRewardPoints: {rootTransform: ., startPoint: From, targetPoint: To}}
+    - {name: From, Rect: {size: 10}}
+    - {name: To, Rect: {anchor: top-right, size: 10}})");
+    test.Get<core::AudioController>("Audio").Initialize();
+    const auto& points = test.Get<ui::CurrencyRewardPoints>("Root");
+    ResultCoinsFlight flight;
+    engine::Injector inject(test.world.Services(), "flight");
+    flight.Inject(inject, ui::CurrencySenderAnimationConfig::kNoThanksCoinsId);
+
+    sender.SetConfig(&config);
+    sender.SetAnimationPoints(points);
+    sender.CreateItems(7);
+    sender.SendCurrency([](int) {}, [] {});
+    bool finished = false;
+    flight.Send(40, points, [&] { finished = true; });
+
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(wallet.GetValue(Coins), 40);
 }
 
 }  // namespace

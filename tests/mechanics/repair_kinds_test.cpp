@@ -136,6 +136,25 @@ TEST(RepairKinds, TheButtonAimedAtIsPressedOrElseTheNearer) {
     }
 }
 
+TEST(RepairKinds, OnlyATileOfTheStashComesOffWhereverTheAimRests) {
+    // Standing before the left tile; the nearest one comes off when the aim is on none.
+    const std::tuple<const char*, Vec3, const char*> cases[] = {{"the right tile", {-0.46f, 1.32f, 0.2f}, "Right"},
+                                                                {"the body", {0.46f, 0.5f, 0}, "Left"}};
+    for (const auto& [where, aim, opened] : cases) {
+        SCOPED_TRACE(where);
+        test::PlayerStage stage;
+        stage.Load("[tasks/aqua#stash]");
+
+        Work(stage, aim, 0.46f);
+
+        EXPECT_TRUE(stage.Get("stash/Solid").IsActive());
+        for (const std::string_view tile : {"Left", "Middle", "Right"}) {
+            EXPECT_EQ(stage.Get<engine::Transform>(fmt::format("stash/{}", tile)).LocalScale().x == 0, tile == opened)
+                << tile;
+        }
+    }
+}
+
 TEST(RepairKinds, AStashFinishedByAimingAtAnotherTaskLeavesThatTaskWhole) {
     test::PlayerStage stage;
     stage.Load("[tasks/aqua#stash, {template: 'tasks/general#crate', position: [0, 0, 7]}]");

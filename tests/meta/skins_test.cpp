@@ -78,6 +78,10 @@ TEST_F(SkinOwnershipTest, ASavedRecordIsBroughtInStepWithTheCatalogue) {
          "ABD:B"},
         // A skin that has become free.
         {R"({"itemsUnlockData":[{"name":"D","unlockItemState":0}]})", "AD:A"},
+        // Damaged values cost no more than themselves.
+        {R"({"selectedItemName":"E","itemsUnlockData":[{"name":"B","unlockItemState":2,"adsWatchedCount":1e12},
+             {"name":"E","unlockItemState":2.0},{"name":"F","unlockItemState":7},{"name":"C","unlockItemState":"two"}]})",
+         "ABDE:E"},
         // The older form, by position and longer than the catalogue.
         {R"({"selectedItemName":"C","itemsUnlockedInfo":[{"unlockItemState":2},{},{"unlockItemState":2},{},{},{},
              {"unlockItemState":2}]})",

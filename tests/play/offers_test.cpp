@@ -1,3 +1,4 @@
+#include "flow/boot/loading_screen.h"
 #include "play/playing.h"
 
 namespace keyhole::test {
@@ -102,6 +103,33 @@ INSTANTIATE_TEST_SUITE_P(Ad, Offers,
                          testing::Values(Outcome::Paid, Outcome::Cancelled, Outcome::Unavailable,
                                          Outcome::FailsToDisplay),
                          [](const auto& each) { return std::string(engine::EnumName(each.param)); });
+
+/// Answers every request from inside it, as some ad networks do.
+class InstantAdSource : public engine::AdSource {
+public:
+    void Initialize(const engine::AdSourceOptions& /*options*/) override { Initialized.Raise(); }
+    void Load(engine::AdFormat format, const std::string& /*unit*/) override { Of(format).Loaded.Raise(); }
+    bool IsReady(engine::AdFormat /*format*/) const override { return true; }
+    void Show(engine::AdFormat format) override {
+        Of(format).Displayed.Raise();
+        Of(format).Hidden.Raise();
+    }
+    void Close() override {}
+    std::string CountryCode() const override { return "ZZ"; }
+    void ShowDebugger() override {}
+};
+
+TEST_F(Playing, AnInterstitialThatEndsAtOnceLeavesNoCoverBehind) {
+    Install({{"tutorial_hider", "1"}, {"TotalLevelsFinishedKey", "5"}});
+    Game().GetWorld().Add<engine::AdSource, InstantAdSource>();
+    AwaitLobby();
+    StartRound("Seek");
+    FinishRound(false);
+    LeaveResult();
+
+    EXPECT_EQ(Events("video_ads_watch", {"placement", "result"}), Lines{"level_finished watched"});
+    EXPECT_FALSE(Service<flow::LoadingScreen>().GetObject().IsActive());
+}
 
 }  // namespace
 }  // namespace keyhole::test

@@ -99,4 +99,13 @@ void PlayerPresentation::OnDisabled() {
     skin = nullptr;
 }
 
+void HunterPresentation::Fields(engine::FieldVisitor& field) {
+    field("findFreeDirectionsLayers", findFreeDirectionsLayers);
+    field("forwardCameraPoint", forwardCameraPoint);
+}
+
+void HunterPresentation::OnCreated() {
+    _animator = GetComponentInChildren<PlayerAnimator>(true);
+}
+
 }  // namespace keyhole::characters

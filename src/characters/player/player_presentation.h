@@ -49,4 +49,21 @@ private:
     Tween _walk;
 };
 
+/// A hunter as a result screen could show it, from outside.
+class HunterPresentation : public engine::Component {
+public:
+    void Fields(engine::FieldVisitor& field) override;
+
+    /// The body's animator, taken when the presentation is made; none without one.
+    PlayerAnimator* Animator() const { return _animator; }
+
+    engine::LayerMask findFreeDirectionsLayers;
+    Ref<engine::Transform> forwardCameraPoint;
+
+private:
+    void OnCreated() override;
+
+    Ref<PlayerAnimator> _animator;
+};
+
 }  // namespace keyhole::characters

@@ -23,12 +23,16 @@ void ResultCoinsFlight::Send(int coins, const ui::CurrencyRewardPoints& points, 
     const auto credit = [wallet = _wallet](int share) {
         wallet->Deliver(ResultScreenReward(mechanics::ConsumableType::Coins, share, false));
     };
+    // The sender is shared, and takes on no second flight: these coins are paid at once instead.
+    if (_sender->IsSending()) {
+        credit(coins);
+        finished();
+        return;
+    }
     const auto finish = [finished = std::move(finished)] {
         finished();
         StopSound();
     };
-    // The sender is shared, and takes on no second flight.
-    if (_sender->IsSending()) return;
     _wallet->Promise(mechanics::ConsumableType::Coins, coins);
     core::AudioController::Instance->PlayCoinsGet(true);
     _sender->SetConfig(_config);

@@ -27,7 +27,8 @@ class ResultCoinsFlight {
 public:
     void Inject(engine::Injector& inject, std::string_view configId);
 
-    /// A flight that is cut short still pays in full, but `finished` does not run.
+    /// A flight that is cut short still pays in full, but `finished` does not run. While another flight holds the
+    /// sender, the coins are paid and `finished` runs at once.
     void Send(int coins, const ui::CurrencyRewardPoints& points, std::function<void()> finished) const;
 
 private:

@@ -18,7 +18,6 @@ auto& CountOf(auto& data, ConsumableType type) {
 void PlayerDataStorage::Initialize() {
     _picked = _consumablesEventsChannel->Picked.Subscribe([this](const auto& update) { AddConsumable(update); });
     _data = core::DataSaver::GetEncrypted<PlayerData>().value_or(PlayerData());
-    _data = {std::max(_data.moneyCount, 0), std::max(_data.keysCount, 0)};
     UpdateValues();
 }
 

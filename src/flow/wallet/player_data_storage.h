@@ -7,8 +7,8 @@ namespace keyhole::flow {
 
 struct PlayerData {
     void Fields(engine::FieldVisitor& field) {
-        field("moneyCount", moneyCount);
-        field("keysCount", keysCount);
+        field.Count("moneyCount", moneyCount);
+        field.Count("keysCount", keysCount);
     }
 
     int moneyCount = 0;
