@@ -105,8 +105,14 @@ TEST_F(Arrows, TheHunterHasOneWhileItIsOutOfSight) {
 
     Stand(hunter - side * 1.5f, side);
     EXPECT_FALSE(IsShown(View().hunterArrow));
-    Stand(hunter - side * 1.5f, -side);
-    EXPECT_TRUE(IsShown(View().hunterArrow));
+    // Behind the player, and a little to either side: its distance never lies on its portrait.
+    auto& arrow = dynamic_cast<ui::ClosestHunterTargetIndicatorView&>(*View().hunterArrow);
+    for (const float turn : {0.0f, 30.0f, -30.0f}) {
+        Stand(hunter - side * 1.5f, engine::Euler(0, turn, 0) * -side);
+        ASSERT_TRUE(IsShown(View().hunterArrow)) << turn;
+        const engine::Rect face = arrow.icons[0]->PaintedRect();
+        EXPECT_TRUE(arrow.distances[0]->PaintedRect().Intersection(face).IsEmpty()) << turn;
+    }
 }
 
 TEST_F(Arrows, AHunterHasOnlyTheKeysCarrier) {

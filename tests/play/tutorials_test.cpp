@@ -109,6 +109,10 @@ TEST_F(Tutorials, FiveKeysLeadToTheSecondChapterOnce) {
     EXPECT_EQ(Look().controls, Lines{"NextChapter"});
     Game().Tap("NextChapter");
     EXPECT_EQ(Look().controls, Lines{"UnlockChapter"});
+    // The button hides the lobby's own, so it says the price too.
+    EXPECT_EQ(std::ranges::count_if(
+                  Look().boxes, [](const drive::Box& box) { return box.within == "UnlockChapter" && box.text == "5"; }),
+              1);
     Game().Tap("UnlockChapter");
     EXPECT_TRUE(Shows("Unlocked!"));
     Game().Tap("ChapterUnlocked");

@@ -4,6 +4,7 @@
 #include "flow/round/health.h"
 #include "flow/unwired/enemies_counter_view.h"
 #include "mechanics/repair/repair_item.h"
+#include "ui/round/clear_of_arrows.h"
 #include "ui/round/consumable_counter_view.h"
 #include "ui/round/health_bar.h"
 #include "ui/round/joystick_view.h"
@@ -129,6 +130,33 @@ TEST_F(RoundWidgets, AKnobKeepsToItsRadiusAndAPlainCounterReads) {
     EXPECT_EQ(glm::round(Get<engine::Transform>("Knob").LocalPosition()), Vec3(15, 20, 0));
     Get<flow::EnemiesCounterView>("Knob").UpdateCount(4, 5);
     EXPECT_EQ(Get<Label>("Knob").text, "4/5");
+}
+
+TEST_F(RoundWidgets, AHintStandsAtTheFirstOfItsSpotsThatNoArrowLiesOnAndStaysWhileItIsClear) {
+    Show(R"({name: Top, Rect: {at: [0, 300], size: [400, 100]}}, {name: Low, Rect: {at: [0, -300], size: [400, 100]}},
+            {name: Hint, Rect: {size: [400, 100]}, Image: {}, ClearOfArrows: {spots: [Top, Low]}},
+            &arrow {name: One, Rect: {size: 60}, Image: {}, ClosestTargetIndicatorView: {}}, *arrow)");
+    auto& one = Get<engine::Transform>("One");
+    auto& other = Get("Screen").Children()[4]->GetTransform();
+    const Vec2 center(960, 540);
+    const auto hintAt = [this] {
+        Step();
+        return Get<engine::RectTransform>("Hint").ScreenRect().Center();
+    };
+    const struct {
+        Vec2 one, other, hint;
+    } steps[] = {
+        {{0, 0}, {0, 0}, {0, 300}},         // nothing in the way
+        {{150, 300}, {0, 0}, {0, -300}},    // an arrow on its first spot
+        {{0, 0}, {0, 0}, {0, -300}},        // the second is still clear
+        {{0, -320}, {0, 0}, {0, 300}},      // an arrow on the second
+        {{0, -320}, {-100, 290}, {0, 300}}  // both taken
+    };
+    for (const auto& [oneAt, otherAt, hint] : steps) {
+        one.SetPosition(Vec3(center + oneAt, 0));
+        other.SetPosition(Vec3(center + otherAt, 0));
+        EXPECT_TRUE(test::IsAt(hintAt(), center + hint, 1)) << oneAt.x << ", " << oneAt.y;
+    }
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ void GameLook::Fields(engine::FieldVisitor& field) {
     field("panels", panels);
     field("controls", controls);
     field("texts", texts);
+    field("boxes", boxes);
     field("coins", coins);
     field("keys", keys);
     field("tasks", tasks);
@@ -74,6 +75,7 @@ GameLook LookAtGame() {
     GameLook look{.state = std::string(CurrentStateName())};
     for (const auto& control : engine::GetWidgets().ReachableControls()) look.controls.push_back(control.name);
     look.texts = engine::GetWidgets().VisibleTexts();
+    look.boxes = FindBoxes();
     look.objects = engine::Object::Count();
     if (!flow::GameStatesManager::Instance) return look;
 

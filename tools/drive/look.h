@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "drive/boxes.h"
 
 namespace keyhole::drive {
 
@@ -41,6 +41,7 @@ struct GameLook {
     std::vector<std::string> panels;
     std::vector<std::string> controls;
     std::vector<std::string> texts;
+    std::vector<Box> boxes;
     int coins = 0;
     int keys = 0;
     Tasks tasks;

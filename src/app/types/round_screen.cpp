@@ -2,6 +2,7 @@
 #include "ui/arrows/arrows_view.h"
 #include "ui/arrows/closest_enemy_indicator.h"
 #include "ui/arrows/viewport_screen_position_finder.h"
+#include "ui/round/clear_of_arrows.h"
 #include "ui/round/consumable_counter_view.h"
 #include "ui/round/counter_view.h"
 #include "ui/round/gameplay_select_power_ups_view.h"
@@ -23,6 +24,7 @@ void AddRoundScreenTypes(engine::TypeRegistry& types) {
               TasksView>();
     types.Add<GameplaySelectPowerUpsView, PowerUpTimer, PowerUpView, PurchasePowerUpButton, SelectPowerUpButton>();
     types.Add<CannonAim, HeadshotText, HeadshotsView>();
+    types.Add<ClearOfArrows>();
 }
 
 }  // namespace keyhole::app

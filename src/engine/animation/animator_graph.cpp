@@ -106,6 +106,7 @@ private:
 
     void Hold(AnimatorGraph::State& state, const std::vector<std::string>& releases, const Node& node) const {
         std::vector<int> triggers;
+        triggers.reserve(releases.size());
         for (const std::string& name : releases) triggers.push_back(NeedParameter(name, Kind::Trigger, node));
         std::erase_if(state.transitions, [&](const Transition& transition) {
             return std::ranges::find(triggers, transition.trigger) == triggers.end();

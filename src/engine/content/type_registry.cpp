@@ -11,6 +11,7 @@ std::unique_ptr<Reflected> TypeRegistry::Make(std::string_view name) const {
 
 std::vector<std::string> TypeRegistry::Names() const {
     std::vector<std::string> names;
+    names.reserve(_makers.size());
     for (const auto& [name, make] : _makers) names.push_back(name);
     return names;
 }

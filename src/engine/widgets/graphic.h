@@ -16,6 +16,10 @@ public:
 
     /// In the rectangle's own space.
     virtual void Paint(Painter& painter) = 0;
+    /// What its paint can reach, in its own space.
+    virtual Rect PaintedArea() { return GetRect().LocalRect(); }
+    /// The box on the screen that its paint can reach.
+    Rect PaintedRect() { return GetRect().ToScreen(PaintedArea()); }
 
     std::optional<Vec4> ReadAnimated(AnimatedProperty property) const override;
     void WriteAnimated(AnimatedProperty property, Vec4 value) override;

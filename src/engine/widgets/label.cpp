@@ -84,9 +84,18 @@ const TextBlock& Label::Block() {
     return _block;
 }
 
+Vec2 Label::Corner() {
+    return GetRect().LocalRect().At(align.Point()) + Block().size * (Vec2(0, 1) - align.Point());
+}
+
+Rect Label::PaintedArea() {
+    const Vec2 corner = Corner();
+    return {corner - Vec2(0, Block().size.y), corner + Vec2(Block().size.x, 0)};
+}
+
 void Label::Paint(Painter& painter) {
     const TextBlock& block = Block();
-    const Vec2 corner = GetRect().LocalRect().At(align.Point()) + block.size * (Vec2(0, 1) - align.Point());
+    const Vec2 corner = Corner();
     const auto faded = [this](Color trim) { return trim.WithAlpha(trim.a * Clamp01(color.a)); };
     if (shadow) PaintCoat(painter, block, {corner, faded(kShadowColor), weight + outline, false, true});
     if (outline > 0) PaintCoat(painter, block, {corner, faded(outlineColor), weight + outline});

@@ -11,6 +11,8 @@ class Label : public Graphic {
 public:
     void Fields(FieldVisitor& field) override;
     void Paint(Painter& painter) override;
+    /// Around the text itself, which may spill over its rectangle.
+    Rect PaintedArea() override;
 
     /// What the text takes up in its rectangle as it is.
     Vec2 TextSize();
@@ -38,6 +40,8 @@ private:
     };
 
     const TextBlock& Block();
+    /// Where the text's top left corner lies in its own space.
+    Vec2 Corner();
 
     Request _laidOut;
     TextBlock _block;

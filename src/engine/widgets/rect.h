@@ -20,6 +20,7 @@ struct Rect {
         return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
     }
     Rect Intersection(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
+    Rect Union(const Rect& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
     Rect Grown(float by) const { return {min - by, max + by}; }
     Rect Moved(Vec2 by) const { return {min + by, max + by}; }
     bool operator==(const Rect&) const = default;

@@ -59,8 +59,7 @@ Rect RectTransform::LocalRect() {
     return {-size * _pivot, size * (1.0f - _pivot)};
 }
 
-Rect RectTransform::ScreenRect() {
-    const Rect local = LocalRect();
+Rect RectTransform::ToScreen(const Rect& local) const {
     const Mat4& matrix = GetTransform().Matrix();
     const Vec2 center(matrix * Vec4(local.Center(), 0, 1));
     const Vec2 reach = (glm::abs(Vec2(matrix[0]) * local.Width()) + glm::abs(Vec2(matrix[1]) * local.Height())) * 0.5f;

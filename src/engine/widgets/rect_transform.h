@@ -30,7 +30,9 @@ public:
     /// In its own space, around the pivot.
     Rect LocalRect();
     /// The box around it on the screen.
-    Rect ScreenRect();
+    Rect ScreenRect() { return ToScreen(LocalRect()); }
+    /// The box on the screen around a rectangle in its own space.
+    Rect ToScreen(const Rect& local) const;
     /// A screen point in its own space.
     Vec2 ToLocal(Vec2 screenPoint) const;
     bool Contains(Vec2 screenPoint);

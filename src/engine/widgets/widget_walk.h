@@ -15,6 +15,9 @@ struct WidgetState {
 /// Visits the active objects from `root` down, in drawing order. The visitor must not change the tree.
 void WalkWidgets(Object& root, WidgetState state, const std::function<void(Object&, const WidgetState&)>& visit);
 
+/// The box on the screen around all that the active objects from `root` down paint, or an empty one.
+Rect PaintedBounds(Object& root);
+
 /// Calls with each enabled T of the object; the callee may add and remove components.
 template <class T, class Call>
 void ForEachEnabled(Object& object, Call&& call) {

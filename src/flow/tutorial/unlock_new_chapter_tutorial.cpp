@@ -1,6 +1,8 @@
 #include "flow/tutorial/unlock_new_chapter_tutorial.h"
 
 #include "core/saving/data_saver.h"
+#include "engine/widgets/label.h"
+#include "flow/levels/levels_settings.h"
 #include "flow/progress/chapters_levels_data_holder.h"
 #include "flow/progress/chapters_navigation.h"
 #include "flow/wallet/player_data_storage.h"
@@ -19,6 +21,7 @@ void UnlockNewChapterTutorialPanel::Fields(engine::FieldVisitor& field) {
     field("steps", steps);
     field.Required("nextChapterButton", nextChapterButton);
     field.Required("unlockChapterButton", unlockChapterButton);
+    field("priceText", priceText);
 }
 
 void UnlockNewChapterTutorialPanel::ShowStep(std::size_t index) {
@@ -46,6 +49,7 @@ void UnlockNewChapterTutorial::ShowNextChapter() {
     // The lobby may have been left on a later chapter.
     _navigation->CurrentChapterIndex = 0;
     _navigation->NextChapter();
+    if (_panel->priceText) _panel->priceText->text = std::to_string(_navigation->CurrentChapter().keyToUnlockCount);
     _panel->ShowStep(1);
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/engine.h"
 
+namespace keyhole::engine {
+class Label;
+}
+
 namespace keyhole::ui {
 class Button;
 class PanelsHolder;
@@ -24,6 +28,7 @@ public:
     std::vector<Ref<engine::Object>> steps;
     Ref<ui::Button> nextChapterButton;
     Ref<ui::Button> unlockChapterButton;
+    Ref<engine::Label> priceText;  ///< On its unlock button, which hides the lobby's own and its price.
 };
 
 /// Leads the player to buy the second chapter, the first time that the keys are just enough.

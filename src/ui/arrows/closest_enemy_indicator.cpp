@@ -24,10 +24,10 @@ using Mode = ArrowsDisplayMode;
 constexpr float kArrowHeight = 2.5f;
 constexpr float kSightAngle = 140;
 
-std::string DistanceText(Vec3 from, Vec3 to) {
+std::string DistanceText(float distance) {
     constexpr float kReach = 1.5f;
     constexpr float kMetresPerUnit = 2.5f;
-    return fmt::format("{:.1f} 米", std::max((glm::distance(from, to) - kReach) * kMetresPerUnit, 0.0f));
+    return fmt::format("{:.1f} 米", std::max((distance - kReach) * kMetresPerUnit, 0.0f));
 }
 
 /// Whether the first thing on the way from one point toward another belongs to the target.
@@ -148,6 +148,11 @@ void ClosestEnemyIndicator::OnDisabled() {
 
 void ClosestEnemyIndicator::Tick() {
     if (!_isActive || !_player) return;
+    PlaceArrows();
+    arrowsView->Arrange();
+}
+
+void ClosestEnemyIndicator::PlaceArrows() {
     ClosestTargetIndicatorView& doorArrow = *arrowsView->doorArrow;
     if (_player->role == characters::UnitRole::Hunter) {
         if (_victimWithKey && _victimWithKey->GetObject().IsActive())
@@ -200,8 +205,8 @@ void ClosestEnemyIndicator::UpdateUIArrow(const engine::Transform& target, Close
 void ClosestEnemyIndicator::Place(ClosestTargetIndicatorView& arrow, Vec3 point, const std::string& description) {
     arrow.SetActive(true);
     const auto place = _viewportScreenPositionFinder->GetPlaceData(_player->GetTransform(), point, arrow.PrevPos);
-    arrow.UpdateView(place.Position, place.Direction, DistanceText(_player->Position(), point), description,
-                     place.InView);
+    arrow.Distance = glm::distance(_player->Position(), point);
+    arrow.UpdateView(place.Position, place.Direction, DistanceText(arrow.Distance), description, place.InView);
 }
 
 bool ClosestEnemyIndicator::CameraSees(const mechanics::RepairItem& task) const {

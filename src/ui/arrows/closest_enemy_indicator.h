@@ -61,6 +61,7 @@ private:
     void OnDisabled() override;
 
     void Tick();
+    void PlaceArrows();
     void ShowClosest();
     void UpdateUIArrow(const mechanics::RepairItem& task, ClosestTargetIndicatorView& arrow);
     void UpdateUIArrow(const engine::Transform& target, ClosestTargetIndicatorView& arrow,

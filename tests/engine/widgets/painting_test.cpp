@@ -86,5 +86,18 @@ TEST_F(Painting, AWorldCanvasFacesTheCameraAtItsSizeInTheWorld) {
     EXPECT_TRUE(IsNear(PixelOf(bitmap, {0.6f, 0.5f}), kBlack));
 }
 
+TEST_F(Painting, AWorldCanvasNearTheEyeStopsGrowing) {
+    GetInput().SetScreenSize({200, 200});
+    // At its depth it would be 400 pixels wide; the limit holds it at one screen pixel for each of its 100.
+    test.Load(R"([{Camera: {fieldOfView: 90, background: black}},
+                  {position: [0, 0, 0.5], WorldCanvas: {pixelsPerUnit: 100, largestScale: 5.4}, Rect: {size: 100},
+                   Image: {}}])");
+    const Bitmap bitmap = GetGraphics().Capture();
+
+    EXPECT_TRUE(IsNear(PixelOf(bitmap, {0.5f, 0.5f}), kWhite));
+    EXPECT_TRUE(IsNear(PixelOf(bitmap, {0.3f, 0.5f}), kWhite));
+    EXPECT_TRUE(IsNear(PixelOf(bitmap, {0.2f, 0.5f}), kBlack));
+}
+
 }  // namespace
 }  // namespace keyhole::engine

@@ -98,13 +98,14 @@ void WidgetRenderer::Draw(const WorldCanvas& canvas, const View& view) {
 
     // It is painted at the size that it has on the screen, so that edges fade over one real pixel.
     const float depth = std::max(glm::dot(transform.Position() - view.position, view.forward), kNearestCanvas);
-    const float pixel = 2 * view.halfExtent.y * depth / static_cast<float>(view.size.y);
+    const auto height = static_cast<float>(view.size.y);
+    const float pixel = 2 * view.halfExtent.y * depth / height;
     const Mat4 worldToPixels =
-        glm::scale(Mat4(1), scale / (canvas.pixelsPerUnit * pixel)) * glm::inverse(transform.Matrix());
+        glm::scale(Mat4(1), scale * canvas.ScreenScale(1 / pixel, height)) * glm::inverse(transform.Matrix());
     Painter& painter = GetDevice().worldPainter;
     painter.Begin({});
     WalkWidgets(canvas.GetObject(), {}, [&](Object& object, const WidgetState& state) {
-        PaintObject(painter, object, {{}, state.alpha}, worldToPixels);
+        PaintObject(painter, object, {{}, state.alpha * canvas.fade}, worldToPixels);
     });
 
     const Vec3 right = canvas.faceCamera ? view.right : transform.Right();
