@@ -223,5 +223,28 @@ broken: {scene: nowhere}
     EXPECT_EQ(test.log.TakeErrors().size(), 1u);
 }
 
+TEST_F(Drawing, PicturesAskedForUnderACoverAreAllMadeBeforeTheWorldShows) {
+    constexpr int kPictures = 24;
+    std::string pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures +=
+            fmt::format("p{}: {{size: 96, object: {{ModelRenderer: {{model: {{parts: ball {} glow}}}}}}}}\n", i, i + 1);
+    }
+    test.world.GetContent().Put("pictures/test.yaml", pictures);
+    bool covered = true;
+    GetGraphics().isCovered = [&covered] { return covered; };
+    GetGraphics().Draw();
+    std::vector<Picture*> asked;
+    for (int i = 0; i < kPictures; ++i) {
+        asked.push_back(&test.world.GetContent().Load<Picture>(fmt::format("pictures/test#p{}", i)));
+        EXPECT_EQ(asked.back()->Get(), nullptr);
+    }
+
+    covered = false;
+    GetGraphics().Draw();
+    EXPECT_TRUE(std::ranges::all_of(asked, [](Picture* picture) { return picture->Get(); }));
+    EXPECT_FALSE(GetGraphics().IsPreparing());
+}
+
 }  // namespace
 }  // namespace keyhole::engine
