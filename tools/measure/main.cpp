@@ -28,6 +28,7 @@ constexpr Column kColumns[] = {
     {"Drawing, ms", &LevelFigures::drawing, 1},
     {"Drawing, quads", &LevelFigures::quads, 1, 8},
     {"Longest frame, ms", &LevelFigures::longestFrame, 0},
+    {"Longest frame, in usual ones", &LevelFigures::longestInUsual, 1, 3},
     {"Load, ms", &LevelFigures::load, 0, 300},
     {"Memory, MB", &LevelFigures::megabytes, 0, kMostMegabytes},
 };

@@ -55,17 +55,19 @@ void PlayRound(TimedGame& game, int drawEvery, LevelFigures& figures) {
     if (CurrentStateName() == "StartGamePowerUpsSelection") game.GetDriver().Tap("Skip");
     game.GetDriver().Until("StartHideGameplay", 10);
     const auto player = drive::MakeTestPlayer();
-    std::vector<double> simulating, drawing;
+    std::vector<double> simulating, drawing, drawnFrames;
     for (int frame = 0; frame < kMostFrames && CurrentStateName().ends_with("Gameplay"); ++frame) {
         player->Play();
         simulating.push_back(game.Simulate());
         if (frame % drawEvery != 0) continue;
         drawing.push_back(game.Draw());
-        figures.longestFrame = std::max(figures.longestFrame, simulating.back() + drawing.back());
+        drawnFrames.push_back(simulating.back() + drawing.back());
     }
     figures.simulation = drive::Percentile(simulating, 0.5);
     figures.simulationP99 = drive::Percentile(simulating, 0.99);
     figures.drawing = drive::Percentile(drawing, 0.5);
+    figures.longestFrame = std::ranges::max(drawnFrames);
+    figures.longestInUsual = figures.longestFrame / drive::Percentile(drawnFrames, 0.5);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ struct LevelFigures {
     double drawing = 0;
     double quads = 0;  ///< The drawing, in bare full-screen quads.
     double longestFrame = 0;
-    double load = 0;  ///< From the touch in the lobby to the end of the first frame that draws the level.
+    double longestInUsual = 0;  ///< The longest frame over the median one: how much a round stutters.
+    double load = 0;            ///< From the touch in the lobby to the end of the first frame that draws the level.
     double megabytes = 0;
 };
 

@@ -22,6 +22,8 @@ struct SurfaceItem {
     float distance = 0;
     bool foreground = false;
     int coarseness = 0;
+    int first = 0;  ///< A run of the part's indices; all of them while `count` is 0.
+    int count = 0;
 
     bool IsSeeThrough() const { return material->blend != Blend::Solid || color.a < 1; }
 };

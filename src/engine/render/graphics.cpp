@@ -145,6 +145,9 @@ void Graphics::DrawFrame(bool offScreen, bool smooth) {
     gl::TakeCounters();
 
     const Camera* camera = isCovered && isCovered() ? nullptr : Camera::Main();
+    // What was asked for under a cover is made before the world shows, and not in the first frames of a round.
+    if (camera && !std::exchange(_showedWorld, true)) _studio->Work(*this, INFINITY);
+    if (!camera) _showedWorld = false;
     // Kept while screens cover the world: that is where one picture after another is asked for.
     if (camera && _studio->IsIdle()) {
         device.picture.Free();

@@ -75,6 +75,7 @@ private:
     std::unique_ptr<Device> _device;
     FrameStatistics _lastFrame;
     std::optional<int> _warmUpStep;
+    bool _showedWorld = false;
 };
 
 /// The running world's.

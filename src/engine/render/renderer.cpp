@@ -55,6 +55,7 @@ void Renderer::SetMaterial(Material* worn, std::string_view slotName) {
 
 std::vector<Material*> Renderer::Materials() const {
     std::vector<Material*> all;
+    all.reserve(SlotCount());
     for (int slot = 0; slot < SlotCount(); ++slot) all.push_back(GetMaterial(slot));
     return all;
 }
@@ -92,8 +93,12 @@ void Renderer::Submit(DrawList& list) {
     const float pixel = distance * list.view.halfExtent.y * 2 / list.view.size.y;
     const int coarseness =
         Mesh::CoarsenessFor(list.smallestDetail * pixel / std::max(glm::length(placement[1]), 1e-4f));
-    if (style.outline && !style.foreground) list.outlines.push_back({style.outline, mesh, &placement, coarseness});
-    if (!style.foreground && !list.sight.MaySee(bounds)) return;
+    const bool seen = style.foreground || list.sight.MaySee(bounds);
+    // An outline that only shows where its object is seen has nothing to draw behind a wall.
+    if (style.outline && !style.foreground && (seen || style.outline->mode != OutlineMode::OutlineVisible)) {
+        list.outlines.push_back({style.outline, mesh, &placement, coarseness});
+    }
+    if (!seen) return;
 
     // Hands reach into walls, where there is no light: they take the eye's.
     const Lighting lighting = list.environment.LightAt(style.foreground ? list.view.position : bounds.Center());

@@ -31,13 +31,25 @@ public:
     std::vector<Asset<Material>> wallMaterials;
 
 private:
+    /// Triangles of a part that lie close together, in a run of its indices. Drawing only the pieces in sight spares
+    /// the processor the many triangles of a chunk that lie outside the picture.
+    struct Piece {
+        Bounds bounds;
+        int first = 0;
+        int count = 0;
+    };
+
     struct Chunk {
         void EnsureBaked();
 
         Bounds bounds;
         Bake bake;
         Mesh mesh;
+        std::vector<std::vector<Piece>> pieces;  ///< Each part's, in the order of its indices.
     };
+
+    static std::vector<Piece> CutIntoPieces(MeshData& data);
+    static void SubmitPieces(DrawList& list, const Mesh& mesh, std::size_t part, std::span<const Piece> pieces);
 
     std::vector<Chunk> _chunks;
 };

@@ -9,6 +9,7 @@
 #include "core/input/game_inputs.h"
 #include "core/input/input_handler.h"
 #include "engine/render/material.h"
+#include "engine/widgets/drawing/widget_renderer.h"
 #include "flow/boot/loading_screen.h"
 #include "flow/cameras/cameras_switcher.h"
 #include "flow/levels/gameplay_level_info.h"
@@ -118,6 +119,11 @@ void LoadLevelState::SetupUnits(const GameplayLevelInfo& level) {
     _player->Appearance->HideGlow();
     _player->Movement->Construct(_config->sensitivity);
     _enemiesCounterView->LoadItems(units.alivePlayers);
+
+    // Their faces are made under the loading screen, so that the round does not start with a stutter.
+    auto& screens = engine::GetWorld().Use<engine::WidgetRenderer>();
+    for (const auto& unit : units.alivePlayers) screens.Prepare(unit->skinIcon);
+    screens.Prepare(level.hunter->icon);
 }
 
 }  // namespace keyhole::flow

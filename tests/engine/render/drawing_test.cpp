@@ -145,13 +145,37 @@ TEST_F(Drawing, WhatIsBehindAWallIsLeftOutUntilTheWallTurnsSeeThrough) {
     level.sight = {.origin = {-10, -2}, .cellSize = 4, .size = {5, 3}, .height = 3};
     level.sight.blocks = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
     level.wallMaterials = {&plaster};
-    test.Load("- {position: [0, 0, 8], ModelRenderer: {model: {parts: ball 1 FF0000 glow}}}");
+    test.Load(R"(
+- name: Ball
+  position: [0, 0, 8]
+  Outline: {color: FF0000, mode: OutlineVisible}
+  ModelRenderer: {model: {parts: ball 1 FF0000 glow}}
+)");
     At();
     const int hidden = GetGraphics().LastFrame().drawCalls;
+    test.Get<Outline>("Ball").SetEnabled(false);
+    At();
+    EXPECT_EQ(GetGraphics().LastFrame().drawCalls, hidden) << "an outline of what is seen has nothing to draw";
 
     plaster.color.a = 0.5f;
     EXPECT_TRUE(IsNear(At(), {0.5f, 0, 0.5f}));
     EXPECT_EQ(GetGraphics().LastFrame().drawCalls, hidden + 1);
+}
+
+TEST_F(Drawing, AWideLevelIsDrawnOnlyWhereItIsInThePicture) {
+    constexpr int kStrips = 240;
+    auto& level = Object::Create("Level").AddComponent<StaticGeometry>();
+    level.AddChunk({{-60, -9, 6}, {60, 9, 6}}, [] {
+        MeshPart wall;
+        for (int strip = 0; strip < kStrips; ++strip) {
+            wall.data.Append(Wall({strip * 0.5f - 59.75f, 0, 6}, 0.25f, kBlue)[0].data,
+                             glm::scale(Mat4(1), {1, 36, 1}));
+        }
+        return std::vector{wall};
+    });
+
+    for (const float x : {0.02f, 0.5f, 0.98f}) EXPECT_TRUE(IsNear(At({x, 0.5f}), kBlue)) << x;
+    EXPECT_LT(GetGraphics().LastFrame().triangles, kStrips / 2);
 }
 
 TEST_F(Drawing, ThePostPassTintsTheEdgeDrainsColourAndBendsThePicture) {
@@ -241,6 +265,29 @@ placed: {size: 64, object: *place, from: [30, 0, -20], at: [30, 0, 0]}
     ASSERT_NE(placed.Get(), nullptr);
     EXPECT_TRUE(IsNear(PixelOf(*fitted.Get(), Vec2(0.5f)), kRed));
     EXPECT_TRUE(IsNear(PixelOf(*placed.Get(), Vec2(0.5f)), kGreen)) << "an eye inside the place sees its fog";
+}
+
+TEST_F(Drawing, PicturesAskedForUnderACoverAreAllMadeBeforeTheWorldShows) {
+    constexpr int kPictures = 24;
+    std::string pictures;
+    for (int i = 0; i < kPictures; ++i) {
+        pictures +=
+            fmt::format("p{}: {{size: 96, object: {{ModelRenderer: {{model: {{parts: ball {} glow}}}}}}}}\n", i, i + 1);
+    }
+    test.world.GetContent().Put("pictures/test.yaml", pictures);
+    bool covered = true;
+    GetGraphics().isCovered = [&covered] { return covered; };
+    GetGraphics().Draw();
+    std::vector<Picture*> asked;
+    for (int i = 0; i < kPictures; ++i) {
+        asked.push_back(&test.world.GetContent().Load<Picture>(fmt::format("pictures/test#p{}", i)));
+        EXPECT_EQ(asked.back()->Get(), nullptr);
+    }
+
+    covered = false;
+    GetGraphics().Draw();
+    EXPECT_TRUE(std::ranges::all_of(asked, [](Picture* picture) { return picture->Get(); }));
+    EXPECT_FALSE(GetGraphics().IsPreparing());
 }
 
 }  // namespace

@@ -96,7 +96,8 @@ void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
 
     const bool mirrored = item.transform && Mirrors(*item.transform);
     gl::SetCulling(material.doubleSided ? gl::Culling::Off : mirrored ? gl::Culling::Front : gl::Culling::Back);
-    item.mesh->PartGeometry(item.part, item.coarseness).Draw();
+    const gl::Geometry& geometry = item.mesh->PartGeometry(item.part, item.coarseness);
+    item.count > 0 ? geometry.Draw(item.first, item.count) : geometry.Draw();
 }
 
 }  // namespace keyhole::engine

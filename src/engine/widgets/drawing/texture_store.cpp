@@ -44,6 +44,10 @@ const TextureRegion* TextureStore::Find(const Sprite& sprite, float pixels) {
     return sprite.GetPicture() ? FindPicture(*sprite.GetPicture()) : FindIcon(sprite.SvgFile(), pixels);
 }
 
+void TextureStore::Prepare(const Sprite& sprite) {
+    if (sprite.GetPicture() && !_pictures.contains(sprite.GetPicture())) sprite.GetPicture()->Get();
+}
+
 const TextureRegion* TextureStore::FindIcon(const std::string& file, float pixels) {
     const auto [icon, isNew] = _icons[file].try_emplace(IconSizeFor(pixels));
     if (isNew) {

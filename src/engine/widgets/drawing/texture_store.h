@@ -31,6 +31,8 @@ public:
 
     /// An icon is drawn for about that many pixels along its longer side. None for a picture that is not made yet.
     const TextureRegion* Find(const Sprite& sprite, float pixels);
+    /// Has a sprite's picture made before it is first shown, unless it is at hand already.
+    void Prepare(const Sprite& sprite);
     const Glyph& FindGlyph(char32_t code);
 
 private:

@@ -76,6 +76,10 @@ WidgetRenderer::Device& WidgetRenderer::GetDevice() {
     return *_device;
 }
 
+void WidgetRenderer::Prepare(const Sprite& sprite) {
+    if (_device) _device->textures.Prepare(sprite);
+}
+
 void WidgetRenderer::PaintScreen() {
     Painter& painter = GetDevice().screenPainter;
     painter.Begin({Vec2(0), ScreenSize()});

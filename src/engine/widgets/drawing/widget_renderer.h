@@ -7,6 +7,7 @@
 
 namespace keyhole::engine {
 
+class Sprite;
 class View;
 class WorldCanvas;
 
@@ -17,6 +18,9 @@ public:
     ~WidgetRenderer() override;
 
     void Draw(const WorldCanvas& canvas, const View& view);
+    /// Asks for a picture that the screens are about to show, so that it is made while a cover still hides the world.
+    /// Nothing is asked before the first frame is drawn.
+    void Prepare(const Sprite& sprite);
 
 private:
     struct Device;
