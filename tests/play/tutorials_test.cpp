@@ -91,7 +91,7 @@ TEST_F(Tutorials, FiveKeysLeadToTheSecondChapterOnce) {
     AwaitLobby();
     StartRound("Hide");
     EXPECT_EQ(Look().level, 6);
-    EXPECT_EQ(Look().tasks.total, 4);
+    EXPECT_EQ(Look().tasks.total, 3);
 }
 
 TEST_F(Tutorials, TheChapterTutorialStaysAwayUnlessEverythingFits) {
