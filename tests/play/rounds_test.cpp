@@ -12,7 +12,7 @@ std::string FirstLevel(std::string_view keys) {
 TEST_F(Rounds, HidingWinsCoinsAKeyAndTheNextLevel) {
     PlayTo("Victory", "Hide", true);
     const int picked = Look().coins;
-    EXPECT_EQ(Look().tasks.done, 3);
+    EXPECT_EQ(Look().tasks.done, Look().tasks.total);
     LeaveResult();
     Restart();
     AwaitLobby();

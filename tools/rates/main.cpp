@@ -14,6 +14,7 @@ struct Options {
     int firstSeed = 1;
     bool rounds = false;
     bool hidingOnly = false;
+    bool seekingOnly = false;
     bool seen = false;
     bool json = false;
     std::string trace;
@@ -30,6 +31,7 @@ public:
     /// The wins of one side of a level, and how long its rounds took on average.
     std::string Play(int level, UnitRole role, bool standsStill) {
         if (_options.hidingOnly && (standsStill || role == UnitRole::Hunter)) return "-";
+        if (_options.seekingOnly && (standsStill || role == UnitRole::Victim)) return "-";
         // Standing still is the same whoever would have played.
         if (_options.seen && standsStill) return "-";
         const std::string_view side = standsStill ? "still" : role == UnitRole::Hunter ? "seek" : "hide";
@@ -112,6 +114,7 @@ int main(int argc, char** argv) {
     command.add_flag("--json", options.json, "Print a line of JSON for each level and side in place of the table");
     command.add_flag("--hiding", options.hidingOnly,
                      "Play only the hiding side, which is the quickest way to tune difficulty");
+    command.add_flag("--seeking", options.seekingOnly, "Play only the seeking side")->excludes("--hiding");
     command.add_flag("--rounds", options.rounds, "Report every round");
     command.add_option("--trace", options.trace,
                        "Write lines of level, side, seed, time, character, state, x and z to this file");
