@@ -42,6 +42,13 @@ protected:
         Stand(Task(index).BotPosition() - toTask * 0.5f, isFacingIt ? toTask : -toTask);
     }
     static bool IsShown(const engine::Component* arrow) { return arrow->GetObject().IsActive(); }
+    int Tasks() const { return static_cast<int>(Level().repairItemsHolder->ItemsToRepair.size()); }
+    /// The numbers of the tasks from first to last, but one.
+    std::string TasksBut(int left) const {
+        std::string numbers;
+        for (int i = 0; i < Tasks(); ++i) numbers += i == left ? "" : std::to_string(i);
+        return numbers;
+    }
     /// The tasks that have an arrow by their numbers, then S for the single arrow and D for the door's.
     std::string Shown() const {
         std::string shown;
@@ -54,7 +61,8 @@ protected:
 
 TEST_F(Arrows, EachOpenTaskHasOneAndTheKeyBringsTheDoors) {
     Start("Hide");
-    EXPECT_EQ(Shown(), "012");
+    ASSERT_GE(Tasks(), 2);
+    EXPECT_EQ(Shown(), TasksBut(-1));
     const float metres = (glm::distance(Player().Position(), Task(1).UiPoint()->Position()) - 1.5f) * 2.5f;
     EXPECT_EQ(View().arrows[1]->distanceText->text, fmt::format("{:.1f} 米", metres));
     EXPECT_EQ(View().arrows[1]->descriptionText->text, Task(1).task);
@@ -62,9 +70,10 @@ TEST_F(Arrows, EachOpenTaskHasOneAndTheKeyBringsTheDoors) {
     Player().indicator->RemoveTask(Level().door);
     Channel().RepairFinished.Raise(&Task(1));
     Game().Wait(1);
-    EXPECT_EQ(Shown(), "02");
-    Channel().RepairFinished.Raise(&Task(0));
-    Channel().RepairFinished.Raise(&Task(2));
+    EXPECT_EQ(Shown(), TasksBut(1));
+    for (int i = 0; i < Tasks(); ++i) {
+        if (i != 1) Channel().RepairFinished.Raise(&Task(i));
+    }
     Game().Wait(1);
     EXPECT_EQ(Shown(), "D");
     EXPECT_EQ(View().doorArrow->descriptionText->text, Level().door->task);
@@ -86,7 +95,9 @@ TEST_F(Arrows, TheModesNarrowThemDown) {
     EXPECT_TRUE(hasArrow(Mode::MultipleOnlyCameraVisible, true));
     EXPECT_FALSE(hasArrow(Mode::MultipleOnlyCameraVisible, false));
 
-    StandAtTask(2, false);
+    const int last = Tasks() - 1;
+    ASSERT_GT(last, 0);
+    StandAtTask(last, false);
     Player().indicator->ChangeMode(Mode::Single);
     std::vector<mechanics::RepairItem*> selected;
     const Subscription hearing = Channel().RepairItemSelected.Subscribe([&](auto* task) { selected.push_back(task); });
@@ -94,7 +105,7 @@ TEST_F(Arrows, TheModesNarrowThemDown) {
     Player().indicator->Activate();
     Game().Step();
     EXPECT_EQ(Shown(), "S");
-    EXPECT_EQ(selected, std::vector{&Task(2)});
+    EXPECT_EQ(selected, std::vector{&Task(last)});
 }
 
 TEST_F(Arrows, TheHunterHasOneWhileItIsOutOfSight) {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "flow/boot/loading_screen.h"
 #include "play/playing.h"
 
@@ -39,11 +41,15 @@ protected:
         EXPECT_EQ(Look().state, "Menu");
     }
 
+    /// The placement may be named by a pattern, for an offer that is drawn at random.
     void ExpectReported(std::string_view placement) {
-        Lines expected;
-        if (IsPaid()) expected = {fmt::format("{} watched", placement)};
-        if (GetParam() == Outcome::Cancelled) expected = {fmt::format("{} canceled", placement)};
-        EXPECT_EQ(Events("video_ads_watch", {"placement", "result"}), expected);
+        const Lines reported = Events("video_ads_watch", {"placement", "result"});
+        const bool watched = IsPaid() || GetParam() == Outcome::Cancelled;
+        ASSERT_EQ(reported.size(), watched ? 1u : 0u) << testing::PrintToString(reported);
+        if (!watched) return;
+        const std::string result = IsPaid() ? "watched" : "canceled";
+        EXPECT_TRUE(std::regex_match(reported.front(), std::regex(fmt::format("{} {}", placement, result))))
+            << reported.front();
     }
 };
 
@@ -55,7 +61,7 @@ TEST_P(Offers, APowerUpBeforeTheRound) {
     Game().Until("Gameplay", 10);
 
     EXPECT_EQ(Saved("PowerUpsSaveKey").find(R"("count":2)") != std::string::npos, IsPaid());
-    ExpectReported("get_booster_invisibility");
+    ExpectReported("get_booster_[a-z_]+");
 }
 
 TEST_P(Offers, AKeyAfterBeingCaught) {

@@ -21,7 +21,7 @@ TEST_F(Rounds, HidingWinsCoinsAKeyAndTheNextLevel) {
     EXPECT_FALSE(Look().Shows("New skin")) << "it is a third of the way";
     const int before = Look().coins;
     const int earned = Earned();
-    EXPECT_EQ(Look().tasks.done, 3);
+    EXPECT_EQ(Look().tasks.done, Look().tasks.total);
     EXPECT_TRUE(IsTasksAndPickUps(earned, 120)) << earned;
     LeaveResult();
     Restart();

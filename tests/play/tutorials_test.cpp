@@ -1,4 +1,5 @@
 #include "engine/scene/scene.h"
+#include "flow/progress/chapters_levels_data_holder.h"
 #include "play/playing.h"
 
 namespace keyhole::test {
@@ -38,7 +39,9 @@ TEST_F(Tutorials, AFreshInstallPlaysThroughToTheLobbyAndOnIntoARound) {
     EXPECT_TRUE(Events("level_start", {}).empty());
     StartRound("Hide");
     const drive::GameLook round = Look();
-    EXPECT_EQ(round.tasks.total, 3);
+    // The chapter's round, no longer the tutorial's.
+    EXPECT_EQ(round.tasks.total, Service<flow::ChaptersLevelsDataHolder>().CurrentChapterSettings().tasksToComplete);
+    EXPECT_EQ(round.tasks.done, 0);
     EXPECT_FALSE(round.player.hasKey);
     EXPECT_FALSE(round.Shows("You have the key!"));
     EXPECT_TRUE(round.HasControl("Joystick") && round.HasControl("PowerUp0"));
@@ -123,7 +126,7 @@ TEST_F(Tutorials, FiveKeysLeadToTheSecondChapterOnce) {
     AwaitLobby();
     StartRound("Hide");
     EXPECT_EQ(Look().level, 6);
-    EXPECT_EQ(Look().tasks.total, 4);
+    EXPECT_EQ(Look().tasks.total, 3);
 }
 
 TEST_F(Tutorials, TheChapterTutorialStaysAwayUnlessEverythingFits) {

@@ -93,9 +93,9 @@ void Driver::Key(engine::Key key, bool down) {
     Step();
 }
 
-void Driver::SetAutoplay(bool on) {
+void Driver::SetAutoplay(bool on, bool seen) {
     if (_autoplay) _autoplay->Stop();
-    _autoplay = on ? MakeTestPlayer() : nullptr;
+    _autoplay = on ? MakeTestPlayer(seen ? Knows::WhatItSees : Knows::Everything) : nullptr;
 }
 
 void Driver::SetAds(engine::LocalAdSource::Behaviour behaviour) {

@@ -77,7 +77,8 @@ public:
     void Touch(engine::TouchPhase phase, int finger, Vec2 position);
     void Key(engine::Key key, bool down);
 
-    void SetAutoplay(bool on);
+    /// The test player knows everything, or only what the screen shows.
+    void SetAutoplay(bool on, bool seen = false);
     void SetAds(engine::LocalAdSource::Behaviour behaviour);
     /// While the game is in the background, frames pass without it.
     void SetPaused(bool paused) { _world->SetPaused(paused); }

@@ -11,7 +11,8 @@ namespace keyhole::drive {
 
 namespace {
 
-/// It turns as a person does: not at once, and ever more slowly toward the end. Both are per second.
+/// It turns as a person does: not at once, and ever more slowly toward the end. Both are per second, and a person
+/// turns no faster than 300 degrees.
 constexpr float kFastestTurn = 260;
 constexpr float kTurnEase = 12;
 constexpr float kSteadyAim = 0.05f;
@@ -36,6 +37,8 @@ Vec2 StickFor(Vec3 local) {
 
 class TestPlayer : public AutomaticPlayer {
 public:
+    explicit TestPlayer(Knows knows) : _knows(knows) {}
+
     void Play() override {
         const flow::PlayersHolder* units = flow::PlayersHolder::Instance;
         if (!IsRoundOn() || !units || !units->Player) return Stop();
@@ -43,10 +46,11 @@ public:
         if (!_level) {
             _level = units->GetObject().GetScene().Root().GetComponentInChildren<flow::GameplayLevelInfo>();
             _tactics = {};
+            _eyes = _knows == Knows::Everything ? MakeAllKnowingEyes() : MakeSeeingEyes();
         }
 
         const characters::Player& player = *units->Player;
-        const Intent intent = _tactics.Decide(player, *_level);
+        const Intent intent = _tactics.Decide(player, *_level, _eyes->Look(player, *_level));
         // Sideways the stick is slow, so it walks straight on once it nearly faces its way.
         const Vec3 local = glm::conjugate(player.Rotation()) * intent.walk;
         _thumbs.Steer(
@@ -79,15 +83,17 @@ private:
     bool IsWaitingForAGlance() const { return _inputs->rotationInputView->DragCallback.HasListeners(); }
 
     Ref<const core::GameInputs> _inputs;
+    Knows _knows;
     Ref<const flow::GameplayLevelInfo> _level;
+    std::unique_ptr<Eyes> _eyes;
     Tactics _tactics;
     Thumbs _thumbs;
 };
 
 }  // namespace
 
-std::unique_ptr<AutomaticPlayer> MakeTestPlayer() {
-    return std::make_unique<TestPlayer>();
+std::unique_ptr<AutomaticPlayer> MakeTestPlayer(Knows knows) {
+    return std::make_unique<TestPlayer>(knows);
 }
 
 }  // namespace keyhole::drive

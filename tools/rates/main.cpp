@@ -11,8 +11,12 @@ using characters::UnitRole;
 struct Options {
     std::vector<int> levels;
     int seeds = 5;
+    int firstSeed = 1;
     bool rounds = false;
     bool hidingOnly = false;
+    bool seekingOnly = false;
+    bool seen = false;
+    bool json = false;
     std::string trace;
     drive::DriverOptions driver;
 };
@@ -27,14 +31,17 @@ public:
     /// The wins of one side of a level, and how long its rounds took on average.
     std::string Play(int level, UnitRole role, bool standsStill) {
         if (_options.hidingOnly && (standsStill || role == UnitRole::Hunter)) return "-";
+        if (_options.seekingOnly && (standsStill || role == UnitRole::Victim)) return "-";
+        // Standing still is the same whoever would have played.
+        if (_options.seen && standsStill) return "-";
         const std::string_view side = standsStill ? "still" : role == UnitRole::Hunter ? "seek" : "hide";
         int wins = 0;
         float seconds = 0;
-        for (int seed = 1; seed <= _options.seeds; ++seed) {
+        for (int seed = _options.firstSeed; seed < _options.firstSeed + _options.seeds; ++seed) {
             const std::string name = fmt::format("{},{},{}", level, side, seed);
             const auto trace = [&](drive::Driver& driver) { Trace(name, driver); };
-            const drive::RoundReport report =
-                drive::PlayRound({level, role, static_cast<std::uint64_t>(seed), standsStill, trace}, _options.driver);
+            const drive::RoundReport report = drive::PlayRound(
+                {level, role, static_cast<std::uint64_t>(seed), standsStill, trace, _options.seen}, _options.driver);
             wins += report.Won();
             seconds += report.seconds;
             _conduct.Add(report.conduct);
@@ -46,8 +53,15 @@ public:
                        report.outcome, report.seconds, report.tasksDone, report.errors, report.conduct.longestStall,
                        report.conduct.someoneLeftTheLevel ? ", someone left the level" : "");
         }
-        sound &= standsStill == (wins == 0);
-        return fmt::format("{}/{} in {:.0f} s", wins, _options.seeds, seconds / static_cast<float>(_options.seeds));
+        // The player that sees only the screen may lose a side; only the one that knows everything must win each.
+        sound &= standsStill ? wins == 0 : wins > 0 || _options.seen;
+        const float mean = seconds / static_cast<float>(_options.seeds);
+        if (_options.json && !standsStill) {
+            fmt::print(R"({{"level": {}, "side": "{}", "won": {}, "played": {}, "seconds": {:.1f}}})"
+                       "\n",
+                       level, side, wins, _options.seeds, mean);
+        }
+        return fmt::format("{}/{} in {:.0f} s", wins, _options.seeds, mean);
     }
 
     void PrintConduct() const {
@@ -92,8 +106,15 @@ int main(int argc, char** argv) {
         ->required()
         ->check(CLI::PositiveNumber);
     command.add_option("--seeds", options.seeds, "Rounds for each side of a level")->check(CLI::PositiveNumber);
+    command.add_option("--first-seed", options.firstSeed, "The seed of the first round; the others follow it")
+        ->check(CLI::NonNegativeNumber);
+    command.add_flag("--seen", options.seen,
+                     "The test player knows only what the screen shows, and acts a moment late; standing still is "
+                     "not played");
+    command.add_flag("--json", options.json, "Print a line of JSON for each level and side in place of the table");
     command.add_flag("--hiding", options.hidingOnly,
                      "Play only the hiding side, which is the quickest way to tune difficulty");
+    command.add_flag("--seeking", options.seekingOnly, "Play only the seeking side")->excludes("--hiding");
     command.add_flag("--rounds", options.rounds, "Report every round");
     command.add_option("--trace", options.trace,
                        "Write lines of level, side, seed, time, character, state, x and z to this file");
@@ -103,14 +124,15 @@ int main(int argc, char** argv) {
 
     try {
         Tally tally(options);
-        fmt::print("| Level | Hiding | Seeking | Standing still |\n|---|---|---|---|\n");
+        if (!options.json) fmt::print("| Level | Hiding | Seeking | Standing still |\n|---|---|---|---|\n");
         for (const int level : options.levels) {
             const std::string hiding = tally.Play(level, UnitRole::Victim, false);
             const std::string seeking = tally.Play(level, UnitRole::Hunter, false);
-            fmt::print("| {} | {} | {} | {} |\n", level, hiding, seeking, tally.Play(level, UnitRole::Victim, true));
+            const std::string still = tally.Play(level, UnitRole::Victim, true);
+            if (!options.json) fmt::print("| {} | {} | {} | {} |\n", level, hiding, seeking, still);
             std::fflush(stdout);
         }
-        tally.PrintConduct();
+        if (!options.json) tally.PrintConduct();
         return tally.sound ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

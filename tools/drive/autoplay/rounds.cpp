@@ -44,7 +44,7 @@ RoundReport PlayRound(const RoundPlan& plan, DriverOptions options) {
     EnterRound(driver, plan.role);
     if (driver.Look().level != plan.level) throw DriveError(fmt::format("there is no level {}", plan.level));
 
-    driver.SetAutoplay(!plan.standsStill);
+    driver.SetAutoplay(!plan.standsStill, plan.seen);
     const float start = Time::RealNow();
     ConductWatcher watcher;
     while (IsAnyOf(CurrentStateName(), {"StartHideGameplay", "StartSeekGameplay", "Gameplay"}) &&

@@ -14,6 +14,7 @@ struct RoundPlan {
     std::uint64_t seed = 1;
     bool standsStill = false;
     std::function<void(Driver&)> eachFrame;
+    bool seen = false;  ///< The test player knows only what the screen shows.
 };
 
 struct RoundReport {

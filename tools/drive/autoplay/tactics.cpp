@@ -1,17 +1,14 @@
 #include "drive/autoplay/tactics.h"
 
-#include "characters/bots/enemy_parts.h"
-#include "characters/bots/states/pursuit_states.h"
+#include "characters/player/movement_control.h"
+#include "drive/autoplay/walls.h"
+#include "engine/level/level.h"
 #include "engine/navigation/nav_mesh.h"
-#include "engine/physics/physics.h"
-#include "flow/round/finish_trigger.h"
-#include "flow/round/players_holder.h"
+#include "engine/render/cameras/virtual_camera.h"
 #include "mechanics/repair/repair_item.h"
-#include "mechanics/repair/repair_items_holder.h"
 
 namespace keyhole::drive {
 
-using characters::Enemy;
 using engine::Flat, engine::NavMesh, engine::NavPath, engine::Normalized;
 
 namespace {
@@ -32,8 +29,6 @@ constexpr float kSafeDistance = 3;
 constexpr float kCostOfRisk = 160;
 constexpr float kCostOfFleeing = 70;
 constexpr float kWorkSeconds = 3.2f;
-/// It minds a hunter that it cannot see only within earshot.
-constexpr float kEarshot = 5;
 /// How far ahead it minds the hunter, and how much farther away the hunter seems behind a wall.
 constexpr float kForesightSeconds = 2.5f;
 constexpr float kWallBonus = 2.5f;
@@ -42,44 +37,25 @@ constexpr float kRefugeDistance = 9;
 
 /// It runs to where its prey was this long ago.
 constexpr float kReactionSeconds = 0.2f;
+/// Where it lost sight of its prey it looks about for it.
+constexpr float kLostTrail = 1.5f;
 constexpr float kStuckSeconds = 0.6f;
 constexpr float kProgress = 0.25f;
-
-bool IsWallBetween(Vec3 first, Vec3 second) {
-    using engine::LayerMask;
-    const LayerMask walls = LayerMask::Named("Default") | LayerMask::Named("InnerWall");
-    return engine::Physics::Raycast({first + engine::kUp * 0.5f, second - first}, glm::distance(first, second), walls,
-                                    engine::TriggerInteraction::Ignore)
-        .has_value();
-}
 
 /// The hunter bot, as a danger to the player.
 class Threat {
 public:
-    explicit Threat(const flow::PlayersHolder& units) : _hunter(dynamic_cast<const Enemy*>(units.Hunter.Get())) {
-        if (!_hunter || !_hunter->GetObject().IsActive() || _hunter->IsFrozen || units.Player->isInvisible) {
-            _hunter = nullptr;
-            return;
-        }
-        const auto* pursuit =
-            dynamic_cast<const characters::PursuitEnemyState*>(_hunter->StateMachine->currentAnimState.Get());
-        const Vec3 own = units.Player->Position();
-        if (pursuit && pursuit->target == units.Player.Get()) {
-            _closingSpeed = _hunter->Movement->Agent->speed;
-        } else if (DistanceTo(own) > kEarshot && IsWallBetween(own, _hunter->Position())) {
-            _hunter = nullptr;
-        }
-    }
+    explicit Threat(const std::optional<Knowledge::Hunter>& hunter) : _hunter(hunter) {}
 
     /// How much too near the hunter may be to that place, that many seconds from now.
     float RiskAt(Vec3 place, float seconds) const {
         if (!_hunter) return 0;
         // One that is after somebody else keeps its course for a moment.
-        const Vec3 course =
-            _closingSpeed > 0 ? Vec3(0) : _hunter->Movement->Agent->Velocity() * std::min(seconds, 1.0f);
-        const float distance = std::min(DistanceTo(place), DistanceTo(place - course)) - _closingSpeed * seconds;
+        const float closing = _hunter->closingSpeed;
+        const Vec3 course = closing > 0 ? Vec3(0) : _hunter->velocity * std::min(seconds, 1.0f);
+        const float distance = std::min(DistanceTo(place), DistanceTo(place - course)) - closing * seconds;
         if (distance >= kSafeDistance) return 0;
-        return std::max(kSafeDistance - distance - (IsWallBetween(_hunter->Position(), place) ? kWallBonus : 0), 0.0f);
+        return std::max(kSafeDistance - distance - (IsWallBetween(_hunter->position, place) ? kWallBonus : 0), 0.0f);
     }
 
     /// The worst of the near future: along the path, and then while staying at its end.
@@ -101,56 +77,65 @@ public:
         return risk;
     }
 
-    float DistanceTo(Vec3 place) const { return _hunter ? glm::distance(place, _hunter->Position()) : 0; }
+    float DistanceTo(Vec3 place) const { return _hunter ? glm::distance(place, _hunter->position) : 0; }
 
 private:
-    const Enemy* _hunter;
-    float _closingSpeed = 0;
+    std::optional<Knowledge::Hunter> _hunter;
 };
-
-/// The unit vector through the door, into the hidden room.
-Vec3 Inward(const flow::GameplayLevelInfo& level) {
-    const engine::Transform& door = level.door->GetTransform();
-    const Vec3 toRoom = Ref(level.GetObject().GetScene().Root().GetComponentInChildren<flow::FinishTrigger>())
-                            ->GetTransform()
-                            .Position() -
-                        door.Position();
-    return glm::dot(toRoom, door.Forward()) > 0 ? door.Forward() : -door.Forward();
-}
 
 }  // namespace
 
-Intent Tactics::Decide(const characters::Player& player, const flow::GameplayLevelInfo& level) {
+Intent Tactics::Decide(const characters::Player& player, const flow::GameplayLevelInfo& level, const Knowledge& known) {
     _position = Flat(player.Position());
-    Intent intent = player.role == characters::UnitRole::Hunter ? Seek(level) : Hide(level, player.HasKey);
+    Intent intent = player.role == characters::UnitRole::Hunter ? Seek(player, level, known) : Hide(known);
     intent.walk = Unstick(intent.walk);
     return intent;
 }
 
-Intent Tactics::Seek(const flow::GameplayLevelInfo& level) {
-    if (_prey && !_prey->isAlive) TakeABreather();
-    if (Time::Now() >= _nextChoice) {
-        _nextChoice = Time::Now() + kChoiceInterval;
-        const characters::Unit* previous = std::exchange(_prey, nullptr);
-        float best = std::numeric_limits<float>::max();
-        for (const Enemy* victim : level.playersHolder->Enemies) {
-            if (!victim || !victim->isAlive) continue;
-            const float cost =
-                NavMesh::FindPath(_position, victim->Position()).Length() - (victim == previous ? kStubbornness : 0);
-            if (cost >= best) continue;
-            best = cost;
-            _prey = victim;
+Intent Tactics::Seek(const characters::Player& player, const flow::GameplayLevelInfo& level, const Knowledge& known) {
+    if (_prey && _prey->unit && !_prey->unit->isAlive) TakeABreather();
+    if (Time::Now() >= _nextChoice) ChoosePrey(known);
+    if (_prey) {
+        const auto now = std::ranges::find(known.prey, _prey->unit, &Knowledge::Prey::unit);
+        if (now != known.prey.end()) {
+            _prey = *now;
+        } else if (glm::distance(_position, Flat(_prey->position)) < kLostTrail) {
+            _prey.reset();
         }
     }
-    if (!_prey) return {};
-    const Vec3 velocity = _prey->GetComponent<engine::NavMeshAgent>()->Velocity();
-    return {WayTo(NavMesh::Slide(_prey->Position(), _prey->Position() - velocity * kReactionSeconds)), {}};
+    if (!_prey && Time::Now() < _restingUntil) return {};
+    if (_prey) {
+        const Vec3 at = _prey->position;
+        return {WayTo(NavMesh::Slide(at, at - _prey->velocity * kReactionSeconds)), {}};
+    }
+    const auto* floor = level.GetObject().GetScene().Root().GetComponentInChildren<engine::Level>();
+    if (!floor) return {};
+    const RoomSearch::Step step = _search.Next(floor->Plan(), _position, engine::Yaw(player.GetTransform().Forward()));
+    Intent intent{glm::distance(_position, Flat(step.goal)) > kWorkingDistance ? WayTo(step.goal) : Vec3(0), {}};
+    if (step.lookYaw) {
+        intent.watch = player.Movement->camera->GetTransform().Position() +
+                       engine::AngleAxis(*step.lookYaw, engine::kUp) * engine::kForward;
+    }
+    return intent;
 }
 
-Intent Tactics::Hide(const flow::GameplayLevelInfo& level, bool hasKey) {
-    if (const auto passing = hasKey ? PassDoor(level) : std::nullopt) return *passing;
+void Tactics::ChoosePrey(const Knowledge& known) {
+    _nextChoice = Time::Now() + kChoiceInterval;
+    const characters::Unit* previous = _prey ? _prey->unit : nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (const Knowledge::Prey& prey : known.prey) {
+        const float cost =
+            NavMesh::FindPath(_position, prey.position).Length() - (prey.unit == previous ? kStubbornness : 0);
+        if (cost >= best) continue;
+        best = cost;
+        _prey = prey;
+    }
+}
+
+Intent Tactics::Hide(const Knowledge& known) {
+    if (const auto passing = known.door ? PassDoor(*known.door) : std::nullopt) return *passing;
     if (_task && _task->IsUsed) TakeABreather();
-    if (Time::Now() >= _nextChoice) ChooseErrand(level, hasKey);
+    if (Time::Now() >= _nextChoice) ChooseErrand(known);
 
     const float distance = glm::distance(_position, _goal);
     Intent intent{distance > kWorkingDistance ? WayTo(_goal) : Vec3(0), {}};
@@ -159,15 +144,15 @@ Intent Tactics::Hide(const flow::GameplayLevelInfo& level, bool hasKey) {
 }
 
 void Tactics::TakeABreather() {
-    _prey = nullptr;
+    _prey.reset();
     _task = nullptr;
     _goal = _position;
-    _nextChoice = Time::Now() + kBreather;
+    _nextChoice = _restingUntil = Time::Now() + kBreather;
 }
 
-void Tactics::ChooseErrand(const flow::GameplayLevelInfo& level, bool hasKey) {
+void Tactics::ChooseErrand(const Knowledge& known) {
     _nextChoice = Time::Now() + kChoiceInterval;
-    const Threat threat(*level.playersHolder);
+    const Threat threat(known.hunter);
     const Vec3 previous = std::exchange(_goal, _position);
     _task = nullptr;
     float best = std::numeric_limits<float>::max();
@@ -183,9 +168,9 @@ void Tactics::ChooseErrand(const flow::GameplayLevelInfo& level, bool hasKey) {
         _task = task;
     };
 
-    if (hasKey) consider(level.door->GetTransform().Position() - Inward(level) * kDoorstep, 0, nullptr);
-    for (const mechanics::RepairItem* task : level.repairItemsHolder->ItemsToRepair) {
-        if (!hasKey && task && !task->IsUsed) consider(task->BotPosition(), 0, task);
+    if (known.door) consider(known.door->position - known.door->inward * kDoorstep, 0, nullptr);
+    for (const mechanics::RepairItem* task : known.tasks) {
+        if (!known.door) consider(task->BotPosition(), 0, task);
     }
     // Between the last task and the key there is nothing to do.
     if (best == std::numeric_limits<float>::max() && threat.RiskAt(_position, 1) == 0) return;
@@ -197,19 +182,17 @@ void Tactics::ChooseErrand(const flow::GameplayLevelInfo& level, bool hasKey) {
     }
 }
 
-std::optional<Intent> Tactics::PassDoor(const flow::GameplayLevelInfo& level) const {
+std::optional<Intent> Tactics::PassDoor(const Knowledge::Door& known) const {
     // The mesh ends at the door, so from the doorstep on it walks by sight.
-    const Vec3 door = Flat(level.door->GetTransform().Position());
+    const Vec3 door = Flat(known.position);
     if (glm::distance(_position, door) > kRefugeDistance) return {};
-    const Vec3 inward = Inward(level);
+    const Vec3 inward = known.inward;
     const float depth = glm::dot(_position - door, inward);
     const Vec3 onAxis = door + inward * depth;
     if (std::abs(depth) < kDoorstep + kWorkingDistance && glm::distance(_position, onAxis) < kWorkingDistance + kNear) {
         return Intent{Normalized(onAxis + inward - _position), {}};
     }
-    const auto* finish = level.GetObject().GetScene().Root().GetComponentInChildren<flow::FinishTrigger>();
-    const Vec3 middle = Flat(finish->GetComponent<engine::Collider>()->GetBounds().Center());
-    if (depth > 0 && NavMesh::FindPath(_position, middle).isComplete) return Intent{WayTo(middle), {}};
+    if (depth > 0 && NavMesh::FindPath(_position, known.middle).isComplete) return Intent{WayTo(known.middle), {}};
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "characters/player/player.h"
-#include "flow/levels/gameplay_level_info.h"
+#include "drive/autoplay/knowledge.h"
+#include "drive/autoplay/room_search.h"
 
 namespace keyhole::drive {
 
@@ -11,25 +11,28 @@ struct Intent {
     std::optional<Vec3> watch;  ///< By default it looks where it walks.
 };
 
-/// Decides where the test player goes. It only reads the level.
+/// Decides where the test player goes, from what it knows and the level's floor.
 class Tactics {
 public:
-    Intent Decide(const characters::Player& player, const flow::GameplayLevelInfo& level);
+    Intent Decide(const characters::Player& player, const flow::GameplayLevelInfo& level, const Knowledge& known);
 
 private:
-    Intent Seek(const flow::GameplayLevelInfo& level);
-    Intent Hide(const flow::GameplayLevelInfo& level, bool hasKey);
+    Intent Seek(const characters::Player& player, const flow::GameplayLevelInfo& level, const Knowledge& known);
+    Intent Hide(const Knowledge& known);
     void TakeABreather();
-    void ChooseErrand(const flow::GameplayLevelInfo& level, bool hasKey);
-    std::optional<Intent> PassDoor(const flow::GameplayLevelInfo& level) const;
+    void ChooseErrand(const Knowledge& known);
+    void ChoosePrey(const Knowledge& known);
+    std::optional<Intent> PassDoor(const Knowledge::Door& door) const;
     Vec3 WayTo(Vec3 goal) const;
     Vec3 Unstick(Vec3 walk);
 
     Vec3 _position{0};
     float _nextChoice = 0;
+    float _restingUntil = 0;
     Vec3 _goal{0};
     Ref<const mechanics::RepairItem> _task;  ///< None while it only runs.
-    Ref<const characters::Unit> _prey;
+    std::optional<Knowledge::Prey> _prey;    ///< Where it last knew its prey to be.
+    RoomSearch _search;
     Vec3 _lastProgress{0};
     float _stuckFor = 0;
 };
