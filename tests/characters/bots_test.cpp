@@ -12,9 +12,11 @@
 #include "core/events/gameplay_events.h"
 #include "core/haptics/vibrations_controller.h"
 #include "core/pool/pool_manager.h"
+#include "engine/navigation/nav_mesh_agent.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/renderer.h"
 #include "mechanics/repair/repair_item.h"
+#include "mechanics/unwired/freezing_handler.h"
 
 namespace keyhole::characters {
 namespace {
@@ -106,6 +108,70 @@ TEST(Bots, OneVictimAtATimeVisitsATaskThatIsNotThePlayers) {
     EXPECT_TRUE(yard.RunUntil(5, [&first] { return !first.RepairedItems.empty(); }));
     EXPECT_FALSE(yard.RunInto<MoveToRepairVictimState>(first, 2));
     EXPECT_FALSE(task.IsUsed);
+}
+
+TEST(Bots, AVictimWhoseTaskIsGoneGoesBackToWandering) {
+    BotYard yard;
+    yard.world.Services().Single<core::GameplayEvents>();
+    yard.world.Services().Single<core::VibrationsController>();
+    yard.Load(R"([{name: Task, template: "tasks/general#crate", position: [0, 0, -14]}])");
+    yard.AddHunter({14, 0, 14});
+    Enemy& victim = yard.AddVictim({1, 0, -10}, 180);
+    victim.StateMachine->Activate();
+    yard.Step(3);
+
+    victim.targetRepairItem = &yard.Get<mechanics::RepairItem>("Task");
+    victim.StateMachine->MoveToRepair();
+    yard.Get("Task").Destroy();
+
+    ASSERT_TRUE(yard.RunInto<MoveToRepairVictimState>(victim, 0.1f));
+    EXPECT_TRUE(yard.RunInto<WanderingVictimEnemyState>(victim, 1));
+    EXPECT_EQ(yard.log.TakeErrors(), std::vector<std::string>());
+}
+
+TEST(Bots, AHunterWhoseLostTargetIsGoneGoesOnWithoutIt) {
+    BotYard yard;
+    Enemy& hunter = yard.AddHunter({});
+    Enemy& seen = yard.AddVictim({0, 0, 4});
+    Enemy& lost = yard.AddVictim({-10, 0, 0});
+    yard.ReleaseHunter();
+    ASSERT_TRUE(yard.RunInto<WanderingHuntingEnemyState>(hunter, 2));
+    hunter.StateMachine->Pursuit(seen);
+    ASSERT_TRUE(yard.RunInto<PursuitEnemyState>(hunter, 0.5f));
+
+    hunter.StateMachine->GetState<LookAroundHunterState>()->target = &lost;
+    lost.GetObject().Destroy();
+    yard.Step();
+    hunter.StateMachine->LookAround();
+
+    ASSERT_TRUE(yard.RunInto<LookAroundHunterState>(hunter, 0.1f));
+    EXPECT_TRUE(yard.RunUntil(1, [&hunter] { return !BotYard::IsIn<LookAroundHunterState>(hunter); }));
+    EXPECT_EQ(yard.log.TakeErrors(), std::vector<std::string>());
+}
+
+// Nothing puts a bot in its set, so leaving its zone thaws no one and reverting changes no speed.
+TEST(FreezingHandler, HoldsNoBotsToThawOnLeavingOrToSpeedUp) {
+    BotYard yard(R"(
+- {name: Frost, position: [0, 1, 0], SphereCollider: {radius: 3, isTrigger: true}, Rigidbody: {isKinematic: true},
+   FreezingHandler: {}}
+)");
+    yard.AddHunter({14, 0, 14});
+    Enemy& victim = yard.AddVictim({});
+    victim.StateMachine->Activate();
+    auto& frost = yard.Get<mechanics::FreezingHandler>("Frost");
+    frost.Setup(victim, 0.5f);
+    victim.Freeze(nullptr);
+    yard.Step(3);
+    const float speed = victim.Movement->Agent->speed;
+
+    victim.Movement->Agent->Warp({9, 0, 0});
+    yard.Step(3);
+    frost.RevertAll();
+
+    EXPECT_TRUE(victim.IsFrozen);
+    EXPECT_TRUE(BotYard::IsIn<FrozenEnemyState>(victim));
+    EXPECT_EQ(victim.Movement->Agent->speed, speed);
+    EXPECT_EQ(frost.GetTransform().Position(), Vec3(0, 1, 0));
 }
 
 /// Each letter is an order, and a dot lets a few frames pass.

@@ -1,5 +1,7 @@
 #include "app/types.h"
 #include "characters/body/painter.h"
+#include "characters/body/player_animator.h"
+#include "characters/player/player_presentation.h"
 #include "characters/unwired/animation_controller.h"
 #include "characters/unwired/body_references.h"
 #include "characters/unwired/bot_helpers.h"
@@ -86,12 +88,23 @@ TEST_F(SparePartsTest, ShownObjectsAppearAboveTheirTargetOrForOneAnimation) {
 TEST_F(SparePartsTest, TheEnemyAnimatorStartsClipsAnywhere) {
     game.Load("[{template: characters/robot, EnemyAnimator: {}}]");
     auto& bot = game.Get<EnemyAnimator>("Robot");
-    bot.PlayRandomIdle();
-    const float first = bot.animator->CurrentState().normalizedTime;
-    bot.PlayRandomIdle();
-    EXPECT_NE(bot.animator->CurrentState().normalizedTime, first);
+    // Each start is the next draw of the game's stream.
+    for (int start = 0; start < 3; ++start) {
+        engine::RandomSource next = game.world.GetRandom();
+        bot.PlayRandomIdle();
+        EXPECT_EQ(bot.animator->CurrentState().normalizedTime, next.Value());
+    }
     bot.TransitionToRandomRun();
     EXPECT_EQ(bot.animator->CurrentState().name, engine::NameHash("Run"));
+}
+
+TEST_F(SparePartsTest, AHunterPresentationTakesItsBodysAnimator) {
+    game.Load(R"(
+- {name: Empty, HunterPresentation: {}}
+- {name: Shown, HunterPresentation: {forwardCameraPoint: Front}, children: [{name: Front}, characters/hunter]}
+)");
+    EXPECT_EQ(game.Get<HunterPresentation>("Empty").Animator(), nullptr);
+    EXPECT_EQ(game.Get<HunterPresentation>("Shown").Animator(), &game.Get<PlayerAnimator>("Shown/Hunter"));
 }
 
 }  // namespace

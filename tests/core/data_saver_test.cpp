@@ -56,14 +56,7 @@ TEST_F(Saving, ARecordOfAnotherVersionKeepsWhatIsKnown) {
 }
 
 TEST_F(Saving, AnUnreadableRecordIsMissingAndKept) {
-    const std::string damaged[] = {R"({"name":"a)",
-                                   "[]",
-                                   "null",
-                                   R"({"volume":"1"})",
-                                   R"({"flags":[1]})",
-                                   R"({"mood":99999999999})",
-                                   R"({"volume":1e99})",
-                                   std::string(100000, '[')};
+    const std::string damaged[] = {R"({"name":"a)", "[]", "null", "7", std::string(100000, '[')};
     for (const std::string& text : damaged) {
         store.Set("Info", text);
         store.Set("Secret", DataSaver::Encrypt(text));
@@ -79,9 +72,33 @@ TEST_F(Saving, AnUnreadableRecordIsMissingAndKept) {
     EXPECT_TRUE(log.Contains("\"Secret\" can't be read"));
 }
 
+TEST_F(Saving, ADamagedValueTakesItsDefaultAloneAndIsNamed) {
+    struct Case {
+        const char* text;
+        Info info;
+        const char* told;
+    };
+    const Case cases[] = {
+        {R"({"name":"x","volume":"1"})", {.name = "x"}, "volume: \"volume\" has the wrong type"},
+        {R"({"flags":[1,false,true]})", {.flags = {false, false, true}}, "flags[0]: "},
+        {R"({"mood":99999999999,"volume":0.5})", {.volume = 0.5}, "mood: 99999999999 is out of range"},
+        {R"({"mood":2,"name":7})", {}, "mood: Mood has no value 2"},
+        {R"({"volume":1e99,"mood":0.0})", {.mood = Outer::Mood::Calm}, "volume: expected a number"},
+    };
+    for (const auto& [text, info, told] : cases) {
+        const test::LogCapture thisRead;
+        store.Set("Info", text);
+        EXPECT_EQ(DataSaver::Get<Info>(), info) << text;
+        EXPECT_EQ(store.Get("Info.unreadable"), text);
+        EXPECT_TRUE(thisRead.Contains(
+            fmt::format("\"Info\" has a value that can't be read, which takes its default: {}", told)))
+            << testing::PrintToString(thisRead.Warnings());
+    }
+}
+
 TEST_F(Saving, AnUnreadableIntegerGivesTheDefault) {
     const std::pair<const char*, int> cases[] = {{"12", 12}, {"-3", -3},         {"0", 0}, {"abc", 5},
-                                                 {"1x", 5},  {"99999999999", 5}, {"", 5}};
+                                                 {"1x", 5},  {"99999999999", 5}, {"", 5},  {"12.0", 12}};
     for (const auto& [text, value] : cases) {
         store.Set("Plain", text);
         store.Set("Secret", DataSaver::Encrypt(text));

@@ -1,4 +1,5 @@
 #include "app/types.h"
+#include "core/pool/pool_effect.h"
 #include "core/pool/pool_manager.h"
 #include "core/unwired/object_creators.h"
 #include "support/test_world.h"
@@ -53,6 +54,31 @@ TEST_F(Pool, AGroupHoldsAnObjectOnceAndSkipsDestroyedOnes) {
 
     EXPECT_EQ(Take(), mark);
     EXPECT_NE(Take(), mark);
+}
+
+TEST_F(Pool, APopOfTheWrongTypeLeavesTheIdleObjectInThePool) {
+    PoolObject* mark = Take();
+    mark->Push();
+
+    EXPECT_EQ(PoolManager::Instance->Pop<PoolEffect>("mark"), nullptr);
+    EXPECT_EQ(PoolManager::Instance->Pop("mark"), mark);
+    EXPECT_EQ(PoolManager::Instance->Pop("mark"), nullptr);
+}
+
+TEST_F(Pool, AnEffectShownAgainFromThePoolComesOutAndGoesBackByItself) {
+    auto* puff = Take<PoolEffect>("pooled#puff");
+    Run(0.6f);
+    ASSERT_TRUE(puff->IsPushed());
+
+    puff->Show();
+    EXPECT_FALSE(puff->IsPushed());
+    EXPECT_TRUE(puff->GetObject().IsActive());
+    EXPECT_NE(Take<PoolEffect>("pooled#puff"), puff);
+
+    Run(0.6f);
+    EXPECT_TRUE(puff->IsPushed());
+    EXPECT_FALSE(puff->GetObject().IsActive());
+    EXPECT_EQ(Take<PoolEffect>("pooled#puff"), puff);
 }
 
 TEST_F(Pool, CreatorsDestroyOrGiveBack) {

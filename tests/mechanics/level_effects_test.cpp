@@ -2,6 +2,7 @@
 #include "characters/player/player_attack.h"
 #include "engine/render/cameras/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/particles/particle_system.h"
 #include "engine/time/fixed_step.h"
 #include "mechanics/effects/hit_feedback.h"
 #include "mechanics/unwired/explosion.h"
@@ -200,9 +201,30 @@ TEST_F(LevelEffects, AShatterThatStandsInTheSceneIsBlownUpAndPutTogetherAgain) {
 
 TEST_F(LevelEffects, EveryShippedEffectLoadsAndPlays) {
     for (const engine::Node& effect : test.world.GetContent().Document("templates/effects").AsMap()) {
-        if (!effect.key.starts_with('_')) Template<>("effects#" + effect.key).Instantiate();
+        if (effect.key.starts_with('_')) continue;
+        SCOPED_TRACE(effect.key);
+        engine::Object& made = *Template<>("effects#" + effect.key).Instantiate();
+        made.SetActive(true);
+        const auto systems = made.GetComponentsInChildren<engine::ParticleSystem>(true);
+        ASSERT_FALSE(systems.empty());
+        const auto particles = [&systems] {
+            int count = 0;
+            for (const engine::ParticleSystem* system : systems) count += system->Count();
+            return count;
+        };
+
+        int most = 0;
+        for (float time = 0; time < 0.5f; time += test::TestWorld::kFrame) {
+            test.Step();
+            most = std::max(most, particles());
+        }
+        EXPECT_GT(most, 0);
+        test.Run(3);
+        const bool loops = std::ranges::any_of(systems, &engine::ParticleSystem::loop);
+        EXPECT_EQ(particles() > 0, loops);
+        EXPECT_EQ(test.log.TakeErrors(), std::vector<std::string>());
+        made.Destroy();
     }
-    test.Run(3);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/pool/pool_effect.h"
 #include "core/saving/data_saver.h"
 #include "engine/platform/preferences.h"
 #include "mechanics/player_stage.h"
@@ -65,13 +66,31 @@ TEST(PowerUp, ReplacingOrClearingOneRevertsIt) {
 }
 
 TEST(PowerUp, ThoseThatActOnBotsEndQuietlyWithoutALevel) {
-    PowerUpStage stage;
-    stage.Use(XRay);
-    stage.Use(Freezing);
+    for (const characters::UnitRole role : {characters::UnitRole::Hunter, characters::UnitRole::Victim}) {
+        SCOPED_TRACE(engine::EnumName(role));
+        PowerUpStage stage;
+        stage.player->role = role;
+        const auto inForce = [&stage] {
+            std::vector<PowerUpType> types;
+            for (const PowerUp* each : stage.holder->GetComponentsInChildren<PowerUp>()) {
+                if (each->IsInForce()) types.push_back(each->type);
+            }
+            return types;
+        };
+        stage.Use(XRay);
+        stage.Use(Freezing);
+        EXPECT_EQ(inForce(), (std::vector{XRay, Freezing}));
 
-    stage.holder->ClearPowerUps();
+        stage.Run(8.5f);
+        EXPECT_EQ(inForce(), std::vector<PowerUpType>());
+        stage.Use(Freezing);
+        stage.holder->ClearPowerUps();
+        stage.Step();
 
-    EXPECT_TRUE(stage.log.TakeErrors().empty());
+        EXPECT_TRUE(stage.holder->GetTransform().Children().empty());
+        EXPECT_TRUE(stage.Get("Pool").GetComponentsInChildren<core::PoolEffect>(true).empty());
+        EXPECT_EQ(stage.log.TakeErrors(), std::vector<std::string>());
+    }
 }
 
 TEST(PowerUpsReward, OffersEachOfTheSidesThreeOnce) {
@@ -126,8 +145,10 @@ TEST(FreezingHandler, StaysOnThePlayer) {
     stage.Load("[{name: Frost, FreezingHandler: {}, PowerUpPoint: {hunterType: Freezing}}]");
     auto& frost = stage.Get<FreezingHandler>("Frost");
     frost.Setup(*stage.player, 0.5f);
-    stage.StandAt({3, 0, 2});
-    EXPECT_EQ(frost.GetTransform().Position(), stage.player->Position());
+    for (const Vec3& place : {Vec3(3, 0, 2), Vec3(-4, 0, 6)}) {
+        stage.StandAt(place);
+        EXPECT_EQ(frost.GetTransform().Position(), place);
+    }
     EXPECT_EQ(stage.Get<PowerUpPoint>("Frost").hunterType, Freezing);
 }
 

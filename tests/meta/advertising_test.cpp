@@ -23,6 +23,7 @@ protected:
         analytics.VideoAdsAvailable.Add(this, note);
         analytics.VideoAdsStarted.Add(this, note);
         analytics.VideoAdsWatched.Add(this, note);
+        analytics.AdRevenuePaid.Add(this, [this](const auto& /*revenue*/) { ++earnings; });
         test.world.Services().Single<meta::AdsEvents>().RewardedAdAvailabilityChanged.Add(
             this, [this](bool isAvailable) { announced = isAvailable; });
         test.StartServices();
@@ -44,6 +45,7 @@ protected:
     Texts reports;
     std::vector<bool> answers;
     int closed = 0;
+    int earnings = 0;
     bool announced = false;
 };
 
@@ -128,6 +130,32 @@ TEST_F(AdvertisingTest, InterstitialsWaitForTheirLevelAndCooldownWhichARewardRes
     EXPECT_TRUE(Interstitial(4));
     test.Step(2);
     EXPECT_EQ(closed, 2);
+}
+
+TEST_F(AdvertisingTest, OnlyAnAdThatWasLeftToRunEarns) {
+    const struct {
+        const char* name;
+        std::function<void()> show;
+        float before;  ///< Seconds of the ad before the jump out, if any.
+        int earnings;
+        const char* lastReport;
+    } cases[] = {
+        {"interstitial seen", [this] { Interstitial(3); }, kWholeAd, 1, "level_finished watched"},
+        {"interstitial cut short", [this] { Interstitial(3); }, 1, 1, "level_finished watched"},
+        {"interstitial called off at once", [this] { Interstitial(3); }, 0, 0, "level_finished canceled"},
+        {"rewarded called off at once", [this] { Rewarded(); }, 0, 0, "key canceled"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        test.Run(21);
+        earnings = 0;
+        each.show();
+        test.Run(each.before);
+        ads.CancelRunningAd();
+        test.Run(kWholeAd);
+        EXPECT_EQ(earnings, each.earnings);
+        EXPECT_EQ(TakeReports().back(), each.lastReport);
+    }
 }
 
 TEST_F(AdvertisingTest, WithAdsOffRewardsAreFreeAndInterstitialsUnavailable) {

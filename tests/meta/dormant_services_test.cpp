@@ -47,11 +47,13 @@ TEST_F(DormantServicesTest, TheRunningVersionCountsAsTheNewest) {
 }
 
 TEST_F(DormantServicesTest, ThePickerNamesACountryAfterItsFlag) {
-    test.world.GetContent().Put("TextFiles/names.txt", "Ada\n");
     test.world.GetContent().Put("icons/toy-land_2.svg", "<svg/>");
-    test.Load("[{RandomNameAndCountryPicker: {countries: [icons/toy-land_2]}}]");
-    const meta::RandomPlayerInfo info = meta::RandomNameAndCountryPicker::Instance->GetRandomPlayerInfo();
-    EXPECT_EQ(info.playerName + " " + info.countryName, "Ada Toyland");
+    for (const auto& [names, expected] : {std::pair{"Ada\n", "Ada Toyland"}, std::pair{"", " Toyland"}}) {
+        test.world.GetContent().Put("TextFiles/names.txt", names);
+        test.Load("[{RandomNameAndCountryPicker: {countries: [icons/toy-land_2]}}]");
+        const meta::RandomPlayerInfo info = meta::RandomNameAndCountryPicker::Instance->GetRandomPlayerInfo();
+        EXPECT_EQ(info.playerName + " " + info.countryName, expected);
+    }
 }
 
 TEST_F(DormantServicesTest, AttemptsAddUpUntilTheLevelIsComplete) {

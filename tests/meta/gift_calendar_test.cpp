@@ -66,10 +66,11 @@ TEST_F(GiftCalendarTest, ADamagedRecordIsBroughtIntoRange) {
     EXPECT_TRUE(calendar->TryClaim(0) && calendar->TryClaim(1));
     EXPECT_FALSE(calendar->HasReward());
 
+    // Out of range is as good as unwritten: the first week, and yesterday's first gift taken.
     store.Set(kKey, R"({"lastActiveDate":"","currentWeek":2147483647,"todayClaimIndex":2147483647})");
     ComeBack(0);
-    EXPECT_EQ(Week(), "ANNNNNN");
-    EXPECT_EQ(calendar->CurrentWeek(), 1);
+    EXPECT_EQ(Week(), "CANNNNN");
+    EXPECT_EQ(calendar->CurrentWeek(), 0);
 }
 
 TEST(LongDate, ReadsOnlyWhatItWrites) {

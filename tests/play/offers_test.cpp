@@ -1,3 +1,4 @@
+#include "flow/boot/loading_screen.h"
 #include "play/playing.h"
 
 namespace keyhole::test {
@@ -78,18 +79,24 @@ TEST_P(Offers, MoreTime) {
 
 TEST_P(Offers, MultipliedCoinsInPlaceOfThePlainOnes) {
     PlayTo("Victory", "Hide", true);
-    const int picked = Look().coins;
+    const int before = Look().coins;
+    const int earned = Earned();
     TakeOffer("Reward");
     Leave();
 
-    const int paid = Look().coins - picked;
-    EXPECT_TRUE(IsPaid() ? paid == 240 || paid == 360 || paid == 600 : paid == 120) << paid;
+    const int paid = Look().coins - before;
+    EXPECT_TRUE(IsPaid() ? paid == 2 * earned || paid == 3 * earned || paid == 5 * earned : paid == earned)
+        << paid << " of " << earned;
     EXPECT_EQ(Look().keys, IsPaid() ? 2 : 1);
     ExpectReported("multiply_soft_currency");
 }
 
 TEST_P(Offers, TheSkinOfTheThirdVictory) {
     PlayTo("Victory", "Seek", true, {{"LevelsProgressionData", R"({"hunterCompletedLevels":2})"}});
+    Game().WaitFor([this] { return Look().Shows("%"); }, 5);
+    EXPECT_TRUE(Look().Shows("3 of 3 wins")) << "while its bar fills";
+    ASSERT_TRUE(Game().WaitFor([this] { return Game().FindControl("Claim").has_value(); }, 5));
+    EXPECT_TRUE(Look().Shows("New skin"));
     TakeOffer("Claim");
     LeaveResult();
 
@@ -102,6 +109,33 @@ INSTANTIATE_TEST_SUITE_P(Ad, Offers,
                          testing::Values(Outcome::Paid, Outcome::Cancelled, Outcome::Unavailable,
                                          Outcome::FailsToDisplay),
                          [](const auto& each) { return std::string(engine::EnumName(each.param)); });
+
+/// Answers every request from inside it, as some ad networks do.
+class InstantAdSource : public engine::AdSource {
+public:
+    void Initialize(const engine::AdSourceOptions& /*options*/) override { Initialized.Raise(); }
+    void Load(engine::AdFormat format, const std::string& /*unit*/) override { Of(format).Loaded.Raise(); }
+    bool IsReady(engine::AdFormat /*format*/) const override { return true; }
+    void Show(engine::AdFormat format) override {
+        Of(format).Displayed.Raise();
+        Of(format).Hidden.Raise();
+    }
+    void Close() override {}
+    std::string CountryCode() const override { return "ZZ"; }
+    void ShowDebugger() override {}
+};
+
+TEST_F(Playing, AnInterstitialThatEndsAtOnceLeavesNoCoverBehind) {
+    Install({{"tutorial_hider", "1"}, {"TotalLevelsFinishedKey", "5"}});
+    Game().GetWorld().Add<engine::AdSource, InstantAdSource>();
+    AwaitLobby();
+    StartRound("Seek");
+    FinishRound(false);
+    LeaveResult();
+
+    EXPECT_EQ(Events("video_ads_watch", {"placement", "result"}), Lines{"level_finished watched"});
+    EXPECT_FALSE(Service<flow::LoadingScreen>().GetObject().IsActive());
+}
 
 }  // namespace
 }  // namespace keyhole::test

@@ -1,4 +1,5 @@
 #include "characters/player/player.h"
+#include "drive/commands.h"
 #include "meta/shop/shop_items_holder.h"
 #include "meta/skins/shop_data_storage.h"
 #include "play/playing.h"
@@ -49,6 +50,15 @@ TEST_F(ShopPlay, ASkinBoughtWithCoinsIsWornInARoundAfterARestart) {
     StartRound("Hide");
     EXPECT_EQ(Service<characters::Player>().skinName, characters::VictimSkinName::Green);
     EXPECT_EQ(SkinsPlayed(), Lines{"green victim"});
+}
+
+TEST_F(ShopPlay, AScriptTapsASkinWhoseNameHoldsABlankAndBuysIt) {
+    OpenShop(500, 3);
+    for (const char* line : {"tap Coat Stand 5", "tap Coat Stand"}) {
+        EXPECT_EQ(drive::Execute(Game(), line), R"({"ok":true})") << line;
+    }
+    EXPECT_EQ(Worn(meta::ItemCategory::Hunter), "Coat Stand");
+    EXPECT_EQ(Look().coins, 0);
 }
 
 TEST_F(ShopPlay, OnlyAdsWatchedToTheEndCountTowardASkin) {

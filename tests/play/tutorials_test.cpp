@@ -47,6 +47,34 @@ TEST_F(Tutorials, AFreshInstallPlaysThroughToTheLobbyAndOnIntoARound) {
     AwaitLobby();
 }
 
+TEST_F(Tutorials, ALessonInSeekingHasVictimsThatKeepWalkingTheirPoints) {
+    Install();
+    Game().GetWorld().GetContent().Put("templates/main/tutorial.yaml", R"(
+name: Tutorial
+TutorialController:
+  victimsStateMachine: animations/bot-tutorial
+  parts: [{role: Hunter, sceneName: Level_Tutorial_Victim, saveKey: tutorial_seeker}])");
+    Game().Until("Tutorial", 10);
+    ASSERT_EQ(Look().role, "Hunter");
+    Game().SetAutoplay(true);
+    const auto walked = [this](const std::vector<std::vector<float>>& from) {
+        int moved = 0;
+        for (std::size_t i = 0; i < from.size(); ++i) moved += Look().bots[i].position != from[i] ? 1 : 0;
+        return moved;
+    };
+    Game().WaitFor([this] { return Look().bots.front().state != "Idle"; }, 20);
+
+    for (int stretch = 0; stretch < 4; ++stretch) {
+        std::vector<std::vector<float>> from;
+        for (const drive::GameLook::Bot& bot : Look().bots) from.push_back(bot.position);
+        Game().Wait(5);
+        if (Look().state != "Tutorial") break;
+        EXPECT_GT(walked(from), 0) << "after " << 5 * stretch << " s";
+    }
+    Game().Until("TutorialVictory", 90);
+    EXPECT_EQ(Saved("tutorial_seeker"), "1");
+}
+
 TEST_F(Tutorials, TheBootScreenStaysForTwoSeconds) {
     Install();
     Game().Wait(1.9f);

@@ -1,3 +1,4 @@
+#include "flow/levels/levels_settings.h"
 #include "ui/lobby/items_scroll_view.h"
 #include "ui/lobby/level_presentation_view.h"
 #include "ui/lobby/menu_panel.h"
@@ -18,7 +19,9 @@ struct Lobby : testing::Test, test::ScreenWorld {
 
     void OpenChapter(int available, int current) {
         LoadMenuModel model{.CurrentLevelIndex = current};
-        for (int i = 0; i < 5; ++i) model.Levels.push_back({.Index = i, .IsAvailable = i < available});
+        // The lobby has a card for every level that a chapter may hold.
+        for (int i = 0; i < flow::LevelsSet::kMostLevels; ++i)
+            model.Levels.push_back({.Index = i, .IsAvailable = i < available});
         menu->Load(model);
         Step();
     }
@@ -39,7 +42,7 @@ struct Lobby : testing::Test, test::ScreenWorld {
 };
 
 TEST_F(Lobby, EveryAvailableCardCanBeDraggedToTheMiddleWithOneTickEach) {
-    for (int available = 1; available <= 5; ++available) {
+    for (int available = 1; available <= flow::LevelsSet::kMostLevels; ++available) {
         OpenChapter(available, 0);
         ExpectCentred(0);
         pulses = 0;

@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "engine/content/text.h"
+
 namespace keyhole::drive {
 
 namespace {
@@ -18,6 +20,12 @@ public:
         std::string word;
         if (!(_stream >> word)) throw DriveError("a word is missing");
         return word;
+    }
+    /// The rest of the line, blanks and all.
+    std::string Rest() {
+        std::string rest;
+        if (!std::getline(_stream >> std::ws, rest)) throw DriveError("a word is missing");
+        return rest.substr(0, rest.find_last_not_of(" \t") + 1);
     }
     float Number() { return Node::Scalar(Text()).AsFloat(); }
     int Whole() { return Node::Scalar(Text()).AsInt(); }
@@ -48,8 +56,12 @@ Node Run(Driver& driver, Words& words) {
     if (command == "wait") {
         driver.Wait(words.Number());
     } else if (command == "tap") {
-        const std::string name = words.Text();
-        words.HasMore() ? driver.Tap(name, words.Number()) : driver.Tap(name);
+        // A name may hold blanks, as a skin's does ("Coat Stand"); a number after it is the patience.
+        const std::string rest = words.Rest();
+        const std::size_t blank = rest.rfind(' ');
+        const auto patience =
+            blank == std::string::npos ? std::nullopt : engine::ParseNumber<float>(rest.substr(blank + 1));
+        patience ? driver.Tap(rest.substr(0, blank), *patience) : driver.Tap(rest);
     } else if (command == "touch") {
         const auto phase = static_cast<engine::TouchPhase>(words.Choice({"down", "move", "up"}));
         const int finger = words.Whole();

@@ -9,6 +9,13 @@ GAME_PACKAGES=(
 )
 TEST_PACKAGES=(xvfb xauth xdotool)
 
+# How many build and test jobs run side by side: KEYHOLE_JOBS, or one for each core.
+JOBS=${KEYHOLE_JOBS:-$(nproc)}
+if [[ ! $JOBS =~ ^[1-9][0-9]*$ ]]; then
+    echo "KEYHOLE_JOBS is the number of build and test jobs, such as 3; it is '$KEYHOLE_JOBS'" >&2
+    exit 1
+fi
+
 need_packages() {
     if ! command -v apt-get >/dev/null; then
         echo "Keyhole installs its packages on Debian 12 only. Here, install the counterparts of these, then run" >&2
@@ -39,7 +46,7 @@ build() {
     export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1
     export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset" >&2
-    cmake --build "$folder" --parallel "$(nproc)" ${1:+--target "$@"} >&2
+    cmake --build "$folder" --parallel "$JOBS" ${1:+--target "$@"} >&2
 }
 
 # run_tests FOLDER [CTEST OPTION...]
@@ -47,5 +54,5 @@ run_tests() {
     local folder=$root/$1
     shift
     # The tests run side by side already; software drawing must not take every core for each of them.
-    LP_NUM_THREADS=2 ctest --test-dir "$folder" --parallel "$(nproc)" --output-on-failure --no-tests=error "$@"
+    LP_NUM_THREADS=2 ctest --test-dir "$folder" --parallel "$JOBS" --output-on-failure --no-tests=error "$@"
 }

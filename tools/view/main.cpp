@@ -4,6 +4,7 @@
 
 #include "app/types.h"
 #include "engine/animation/animator.h"
+#include "engine/content/text.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -17,13 +18,14 @@ using namespace keyhole::engine;
 
 constexpr float kFrame = 1.0f / 60;
 constexpr std::string_view kUsage = R"(Draws things into a PNG, side by side. A subject is one of:
-  archive-1                 a scene or level
-  props/archive#desk        a template
-  models/archive#desk       a model
-  materials/archive#floor   a material, on a ball and a square
-  pictures/skins#Lava       a picture, framed as it says
-  '{template: props/lamp, with: {glow: teal}}'
-A name that ends in # stands for every item of that file.)";
+  archive-1                       a scene or level
+  characters/robots#Blue          a template
+  models/props/archive#globe      a model, also as a legend names it: props/archive#globe
+  materials/finishes#inner-wall   a material, on a ball and a square
+  pictures/skins#Blue             a picture, framed as it says
+  '{template: characters/robot-hands, with: {skin: Red}}'
+A name that ends in # stands for every item of that file. Without --view, all of it is fitted
+into the picture, seen from outside, from the side that --yaw gives (25 by default).)";
 
 struct Options {
     std::vector<std::string> subjects;
@@ -38,6 +40,17 @@ struct Options {
     int columns = 0;
 };
 
+/// A legend names a prop's model without the folder, as `props/archive#globe`.
+std::string ModelFile(const std::string& name) {
+    return name.starts_with("models/") ? name : "models/" + name;
+}
+
+bool IsModel(const Content& content, const std::string& subject) {
+    const std::string file = subject.substr(0, subject.find('#'));
+    return subject.starts_with("models/") ||
+           (!content.HasFile("templates/" + file + ".yaml") && content.HasFile(ModelFile(file) + ".yaml"));
+}
+
 std::vector<std::string> ExpandFiles(Content& content, const std::vector<std::string>& subjects) {
     std::vector<std::string> all;
     for (const std::string& subject : subjects) {
@@ -46,8 +59,10 @@ std::vector<std::string> ExpandFiles(Content& content, const std::vector<std::st
             continue;
         }
         const std::string file = subject.substr(0, subject.size() - 1);
-        for (const Node& item :
-             content.Document(content.HasFile(file + ".yaml") ? file : "templates/" + file).AsMap()) {
+        const std::string found = content.HasFile(file + ".yaml")                  ? file
+                                  : content.HasFile("templates/" + file + ".yaml") ? "templates/" + file
+                                                                                   : ModelFile(file);
+        for (const Node& item : content.Document(found).AsMap()) {
             if (!item.key.starts_with('_')) all.push_back(subject + item.key);
         }
     }
@@ -62,8 +77,8 @@ Picture PictureOf(World& world, const std::string& subject) {
     Content& content = world.GetContent();
     if (subject.starts_with("pictures/")) return content.Load<Picture>(subject);
     Picture picture;
-    if (subject.starts_with("models/")) {
-        picture.object = &Parse(content, "{ModelRenderer: {model: '" + subject + "'}}");
+    if (IsModel(content, subject)) {
+        picture.object = &Parse(content, "{ModelRenderer: {model: '" + ModelFile(subject) + "'}}");
     } else if (subject.starts_with("materials/")) {
         picture.object = &Parse(content, "{template: 'tools/swatch', with: {material: '" + subject + "'}}");
     } else if (world.GetScenes().Exists(subject)) {
@@ -156,12 +171,26 @@ void Run(const Options& options) {
     SavePng(sheet, options.output);
 }
 
+/// A list of numbers ends at the first word that is none: that word and those after it are subjects, as in
+/// `--yaw 0 90 archive-1`.
+std::vector<float> TakeNumbers(const std::vector<std::string>& words, std::vector<std::string>& subjects) {
+    std::vector<float> numbers;
+    auto word = words.begin();
+    for (; word != words.end(); ++word) {
+        const std::optional<float> number = ParseNumber<float>(*word);
+        if (!number) break;
+        numbers.push_back(*number);
+    }
+    subjects.insert(subjects.end(), word, words.end());
+    return numbers;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options options;
     CLI::App command{std::string(kUsage)};
-    command.add_option("subjects", options.subjects)->required();
+    command.add_option("subjects", options.subjects);
     command.add_option("-o,--output", options.output, "The PNG to write");
     command.add_option("--content", options.content, "The content folder");
     command.add_option("--size", options.size, "Of each cell, such as 640x360");
@@ -169,13 +198,25 @@ int main(int argc, char** argv) {
     command.add_option("--background", options.background, "As RRGGBB");
     command.add_option("--view", options.view,
                        "A picture's framing: '{from: [0, 1.4, 0], at: [5, 1, 5]}', '{focus: Head, zoom: 2}'");
-    const auto listOption = [&command](const char* name, auto& values, const char* help) {
-        command.add_option(name, values, help)->delimiter(',')->allow_extra_args(false);
-    };
-    listOption("--yaw", options.yaws, "A cell from each of these sides: 0,90,180");
-    listOption("--seconds", options.seconds, "A cell after each of these times of animation: 0.1,0.5");
-    listOption("--trigger", options.triggers, "Triggers or bools to set on every animator first");
+    std::vector<std::string> yaws;
+    std::vector<std::string> seconds;
+    command.add_option("--yaw", yaws, "A cell from each of these sides: 0 90 180, or 0,90,180")
+        ->delimiter(',')
+        ->type_name("DEGREES");
+    command.add_option("--seconds", seconds, "A cell after each of these times of animation: 0.1 0.5")
+        ->delimiter(',')
+        ->type_name("SECONDS");
+    command
+        .add_option("--trigger", options.triggers, "Triggers or bools to set on every animator first, parted by commas")
+        ->delimiter(',')
+        ->allow_extra_args(false);
     CLI11_PARSE(command, argc, argv);
+    options.yaws = TakeNumbers(yaws, options.subjects);
+    options.seconds = TakeNumbers(seconds, options.subjects);
+    if (options.subjects.empty()) {
+        fmt::print(stderr, "{}\nName at least one subject.\n", command.help());
+        return EXIT_FAILURE;
+    }
     Guarded("keyhole-view", [&options] { Run(options); });
     return Log::ErrorCount() > 0;
 }

@@ -25,7 +25,7 @@ void AddPlayerTypes(engine::TypeRegistry& types) {
     types.Add<Player, PlayerAppearance, PlayerAttack, PlayerSounds, PlayerStateMachine, MovementControl, TasksPerformer,
               HunterLevelProgression, CameraKillAnimation, Hands, Scanner, Tongue, WaterTrigger>();
     types.Add<DeactivatedPlayerState, IdlePlayerState, RunPlayerState, DeathPlayerState>();
-    types.Add<PlayerPresentation, PlayersConfigurator>();
+    types.Add<HunterPresentation, PlayerPresentation, PlayersConfigurator>();
     types.Add<AnimationController, AttackHand, CannonPlayer, EffectsController, JoystickMovementControl, Parts>();
 }
 

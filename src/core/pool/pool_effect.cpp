@@ -16,7 +16,12 @@ void PoolEffect::OnPop() {
 }
 
 void PoolEffect::Show() {
-    SetActive(true);
+    // One that is back in the pool comes out again; marked idle, its own hide would not take it back.
+    if (IsPushed()) {
+        PoolObject::OnPop();
+    } else {
+        SetActive(true);
+    }
     Restart();
     if (hideAfterFinish) StartHideWaiter();
 }

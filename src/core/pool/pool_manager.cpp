@@ -40,15 +40,22 @@ PoolObject& PoolManager::Take(const Template<PoolObject>& from, Vec3 position, Q
     return *object;
 }
 
-PoolObject* PoolManager::Dequeue(const std::string& groupKey) {
+PoolObject* PoolManager::Oldest(const std::string& groupKey) {
     const auto group = _objects.find(groupKey);
-    while (group != _objects.end() && !group->second.empty()) {
-        PoolObject* object = group->second.front();
-        group->second.pop_front();
-        // One that went with its scene, or that is out again, is not idle.
-        if (object && !object->GetObject().IsDestroyed() && object->IsPushed()) return object;
-    }
-    return nullptr;
+    if (group == _objects.end()) return nullptr;
+    auto& queue = group->second;
+    // One that went with its scene, or that is out again, is not idle.
+    const auto isIdle = [](const PoolObject* object) {
+        return object && !object->GetObject().IsDestroyed() && object->IsPushed();
+    };
+    while (!queue.empty() && !isIdle(queue.front())) queue.pop_front();
+    return queue.empty() ? nullptr : queue.front().Get();
+}
+
+PoolObject* PoolManager::Dequeue(const std::string& groupKey) {
+    PoolObject* object = Oldest(groupKey);
+    if (object) _objects[groupKey].pop_front();
+    return object;
 }
 
 }  // namespace keyhole::core

@@ -30,10 +30,11 @@ public:
         return PopOrCreate(from, position, rotation, freeContainer);
     }
 
-    /// The oldest idle object of the group, not yet popped; none when there is none.
+    /// The oldest idle object of the group, not yet popped; none when there is none, or when it is no T, which then
+    /// stays in the pool.
     template <class T = PoolObject>
     T* Pop(const std::string& groupKey) {
-        return dynamic_cast<T*>(Dequeue(groupKey));
+        return dynamic_cast<T*>(Oldest(groupKey)) ? static_cast<T*>(Dequeue(groupKey)) : nullptr;
     }
 
     template <class T>
@@ -74,6 +75,8 @@ private:
     void OnCreated() override;
     PoolObject& Take(const Template<PoolObject>& from, Vec3 position, Quat rotation, engine::Transform* parent);
     PoolObject* Dequeue(const std::string& groupKey);
+    /// The one that Dequeue would give, left in its place.
+    PoolObject* Oldest(const std::string& groupKey);
 
     std::unordered_map<std::string, std::deque<Ref<PoolObject>>> _objects;
 };

@@ -12,6 +12,18 @@ engine::Preferences& Store() {
     return engine::GetWorld().Use<engine::Preferences>();
 }
 
+/// Read as a record's number is, so that 7.0 is 7 here too.
+std::optional<int> WholeNumber(const std::string& text) {
+    try {
+        int number = 0;
+        engine::Reader reader;
+        engine::ReadValue(engine::Node::Scalar(text), reader, number);
+        return number;
+    } catch (const engine::ContentError&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 DataSaver::Together::~Together() {
@@ -24,13 +36,17 @@ void DataSaver::SaveProperty(std::string_view key, int value) {
 
 int DataSaver::GetIntProperty(std::string_view key, int defaultValue) {
     const std::string stored = Store().Get(key);
-    const std::optional<int> number = engine::ParseNumber<int>(stored);
-    if (!number && !stored.empty()) Log::Warning("The saved number \"{}\" can't be read and counts as missing", key);
+    if (stored.empty()) return defaultValue;
+    const std::optional<int> number = WholeNumber(stored);
+    if (!number) {
+        Log::Warning("The saved number \"{}\" can't be read and counts as missing", key);
+        SetAside(key, stored);
+    }
     return number.value_or(defaultValue);
 }
 
 int DataSaver::GetIntPropertyEncrypted(std::string_view key, int defaultValue) {
-    return engine::ParseNumber<int>(Decrypt(Store().Get(key)).value_or("")).value_or(defaultValue);
+    return WholeNumber(Decrypt(Store().Get(key)).value_or("")).value_or(defaultValue);
 }
 
 std::string DataSaver::Encrypt(std::string_view toEncrypt) {
@@ -50,19 +66,30 @@ std::optional<std::string> DataSaver::Decrypt(std::string_view toDecrypt) {
     return text;
 }
 
-bool DataSaver::Read(std::string_view key, bool encrypted, const std::function<void(const engine::Node&)>& read) {
+bool DataSaver::Read(std::string_view key, bool encrypted, const ReadRecord& read) {
     const std::string stored = Store().Get(key);
     if (stored.empty()) return false;
+    engine::Reader reader;
     try {
         const std::optional<std::string> json = encrypted ? Decrypt(stored) : stored;
         if (!json) throw engine::ContentError("not hexadecimal");
-        read(engine::ParseJson(*json));
-        return true;
+        read(engine::ParseJson(*json), reader);
     } catch (const engine::ContentError& error) {
         Log::Warning("The saved record \"{}\" can't be read and counts as missing: {}", key, error.what());
-        Write(std::string(key) + ".unreadable", stored);
+        SetAside(key, stored);
         return false;
     }
+    for (const std::string& damage : reader.damaged) {
+        Log::Warning("The saved record \"{}\" has a value that can't be read, which takes its default: {}", key,
+                     damage);
+    }
+    if (!reader.damaged.empty()) SetAside(key, stored);
+    return true;
+}
+
+void DataSaver::SetAside(std::string_view key, const std::string& text) {
+    const std::string aside = std::string(key) + ".unreadable";
+    if (Store().Get(aside) != text) Write(aside, text);
 }
 
 void DataSaver::Write(std::string_view key, std::string text) {

@@ -7,7 +7,9 @@ namespace keyhole::core {
 /// The one save storage: records as compact JSON or its hexadecimal form, and integers as decimal text. A record is a
 /// plain struct with Fields; its default key is its class name. Every write is flushed at once.
 ///
-/// A stored record that can't be read counts as missing, and its text is kept under its key plus ".unreadable".
+/// Each value of a stored record is read on its own: one that can't be read, or has no meaning for its field, takes
+/// its default alone. A record that can't be read at all counts as missing. Either way the damaged text is kept under
+/// its key plus ".unreadable", and each fault is logged.
 class DataSaver {
 public:
     /// While one lives, writes wait for it, and are then flushed as one: a price and what it bought, say.
@@ -73,15 +75,17 @@ private:
     template <class T>
     static std::optional<T> Read(std::string_view key, bool encrypted) {
         T record{};
-        const auto read = [&record](const engine::Node& node) {
-            engine::Reader reader;
+        const auto read = [&record](const engine::Node& node, engine::Reader& reader) {
             engine::ReadValue(node, reader, record);
         };
         return Read(key, encrypted, read) ? std::optional<T>(std::move(record)) : std::nullopt;
     }
 
-    static bool Read(std::string_view key, bool encrypted, const std::function<void(const engine::Node&)>& read);
+    using ReadRecord = std::function<void(const engine::Node&, engine::Reader&)>;
+    static bool Read(std::string_view key, bool encrypted, const ReadRecord& read);
     static void Write(std::string_view key, std::string text);
+    /// Once: a record that is read again before it is saved is not written aside again.
+    static void SetAside(std::string_view key, const std::string& text);
 
     static inline int _openGroups = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/content/fields.h"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/content/content.h"
@@ -13,6 +15,25 @@ namespace {
 const Node& Typed(const Node& node, const Reader& reader, bool quoted) {
     if (reader.IsRecord() && node.quoted != quoted) node.Fail(fmt::format("\"{}\" has the wrong type", node.key));
     return node;
+}
+
+/// A record may write a whole number as a fraction, 7.0 for 7; it still has to fit.
+template <class Integer>
+Integer ReadWhole(const Node& node, const Reader& reader) {
+    const Node& typed = Typed(node, reader, false);
+    if (reader.IsRecord() && typed.IsScalar() && !ParseNumber<Integer>(typed.text)) {
+        const std::optional<double> number = ParseNumber<double>(typed.text);
+        constexpr double kBeyond = -static_cast<double>(std::numeric_limits<Integer>::min());
+        if (number && *number == std::trunc(*number)) {
+            if (*number >= -kBeyond && *number < kBeyond) return static_cast<Integer>(*number);
+            node.Fail(fmt::format("{} is out of range", typed.text));
+        }
+    }
+    if constexpr (std::same_as<Integer, int>) {
+        return typed.AsInt();
+    } else {
+        return static_cast<Integer>(typed.AsInteger());
+    }
 }
 
 template <class Vector>
@@ -48,10 +69,10 @@ void ReadValue(const Node& node, Reader& reader, bool& value) {
     value = Typed(node, reader, false).AsBool();
 }
 void ReadValue(const Node& node, Reader& reader, int& value) {
-    value = Typed(node, reader, false).AsInt();
+    value = ReadWhole<int>(node, reader);
 }
 void ReadValue(const Node& node, Reader& reader, long& value) {
-    value = Typed(node, reader, false).AsInteger();
+    value = ReadWhole<long>(node, reader);
 }
 void ReadValue(const Node& node, Reader& reader, float& value) {
     value = Typed(node, reader, false).AsFloat();
@@ -141,7 +162,11 @@ Node WriteValue(const std::string& value) {
 }
 
 int ReadEnum(const Node& node, const Reader& reader, std::string_view type, std::span<const std::string_view> names) {
-    if (reader.IsRecord()) return Typed(node, reader, false).AsInt();
+    if (reader.IsRecord()) {
+        const int number = ReadWhole<int>(node, reader);
+        if (number < 0 || number >= std::ssize(names)) node.Fail(fmt::format("{} has no value {}", type, number));
+        return number;
+    }
     const auto found = std::ranges::find(names, node.AsText());
     if (found == names.end())
         node.Fail(fmt::format("{} has no \"{}\"; it has {}", type, node.text, fmt::join(names, ", ")));
@@ -171,6 +196,13 @@ Node FieldVisitor::Write(const List& list) {
 
 void FieldVisitor::Check(bool condition, std::string_view message) const {
     if (_reader && !condition) _source->Fail(fmt::format("{} {}", _type, message));
+}
+
+void FieldVisitor::Check(bool condition, std::string_view name, std::size_t item, std::string_view message) const {
+    if (!_reader || condition) return;
+    const Node* field = _source->Find(name);
+    const Node* at = field && field->IsList() && item < field->items.size() ? &field->items[item] : field;
+    (at ? at : _source)->Fail(fmt::format("{} {}", _type, message));
 }
 
 const Node* FieldVisitor::Take(std::string_view name) {

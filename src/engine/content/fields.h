@@ -3,9 +3,12 @@
 #include <array>
 #include <concepts>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/content/enum_names.h"
 #include "engine/content/node.h"
@@ -25,7 +28,12 @@ struct Reader {
     Assembler* assembler = nullptr;
     Object* object = nullptr;
 
-    /// A record may hold fields that this version does not know, and numbers for its enums.
+    /// In a record, where the value being read lies, as in `items[2].count`.
+    std::string path;
+    /// In a record, each value that could not be read and kept its default: where it lies, and why.
+    std::vector<std::string> damaged;
+
+    /// A record may hold fields that this version does not know, numbers for its enums, and `7.0` for 7.
     bool IsRecord() const { return content == nullptr; }
 };
 
@@ -76,7 +84,31 @@ Node WriteValue(const T& value);
 
 int ReadEnum(const Node& node, const Reader& reader, std::string_view type, std::span<const std::string_view> names);
 
-/// A record's number is kept as it is, named or not: its owner decides what that means.
+/// One part of a record stands on its own: a damaged field or list entry keeps the value it had, its default, and the
+/// reader notes where it lies, so that one bad value does not cost the rest. Content has no such mercy: any fault there
+/// stops the read, so only a record's reading comes here.
+///
+/// A number is read aside, to be checked before it is kept. A list or a record is refused, if at all, before anything
+/// of it is changed: each of its own parts stands alone in turn.
+template <class T, class Read>
+void ReadAlone(Reader& reader, std::string_view part, T& value, const Read& read) {
+    const std::size_t outer = reader.path.size();
+    reader.path += part;
+    try {
+        if constexpr (std::is_scalar_v<T>) {
+            T fresh = value;
+            read(fresh);
+            value = fresh;
+        } else {
+            read(value);
+        }
+    } catch (const ContentError& error) {
+        reader.damaged.push_back(reader.path + ": " + error.what());
+    }
+    reader.path.resize(outer);
+}
+
+/// A record holds an enum's number; one without a name is refused.
 template <class E>
 requires std::is_enum_v<E>
 void ReadValue(const Node& node, Reader& reader, E& value) {
@@ -94,29 +126,42 @@ template <class T, std::size_t N>
 void ReadValue(const Node& node, Reader& reader, std::array<T, N>& values);
 template <class T>
 void ReadValue(const Node& node, Reader& reader, std::vector<T>& values);
+template <class Key, class T>
+void ReadValue(const Node& node, Reader& reader, std::vector<std::pair<Key, T>>& entries);
+
+/// A record's list entries stand alone, each under its position.
+template <class T>
+void ReadEntry(const Node& node, Reader& reader, std::size_t index, T& value) {
+    if (!reader.IsRecord()) return ReadValue(node, reader, value);
+    ReadAlone(reader, '[' + std::to_string(index) + ']', value, [&](T& entry) { ReadValue(node, reader, entry); });
+}
 
 /// A map in the file: its keys (texts or enum names) and values, in order.
 template <class Key, class T>
 void ReadValue(const Node& node, Reader& reader, std::vector<std::pair<Key, T>>& entries) {
+    const std::size_t count = node.AsMap().size();
     entries.clear();
-    entries.resize(node.AsMap().size());
+    entries.resize(count);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const Node& item = node.items[i];
         ReadValue(Node{Node::Kind::Scalar, {}, item.key, true, {}, item.file, item.line}, reader, entries[i].first);
-        ReadValue(item, reader, entries[i].second);
+        ReadEntry(item, reader, i, entries[i].second);
     }
 }
 
 template <class T>
 void ReadValue(const Node& node, Reader& reader, std::vector<T>& values) {
     // Sized once: references among the items are filled in later, by address.
+    const std::size_t count = node.AsList().size();
     values.clear();
-    values.resize(node.AsList().size());
+    values.resize(count);
     for (std::size_t i = 0; i < values.size(); ++i) {
         if constexpr (std::same_as<T, bool>) {
-            values[i] = node.items[i].AsBool();
+            bool value = values[i];
+            ReadEntry(node.items[i], reader, i, value);
+            values[i] = value;
         } else {
-            ReadValue(node.items[i], reader, values[i]);
+            ReadEntry(node.items[i], reader, i, values[i]);
         }
     }
 }
@@ -124,7 +169,7 @@ void ReadValue(const Node& node, Reader& reader, std::vector<T>& values) {
 template <class T, std::size_t N>
 void ReadValue(const Node& node, Reader& reader, std::array<T, N>& values) {
     if (node.AsList().size() != N) node.Fail("expected a list of " + std::to_string(N));
-    for (std::size_t i = 0; i < N; ++i) ReadValue(node.items[i], reader, values[i]);
+    for (std::size_t i = 0; i < N; ++i) ReadEntry(node.items[i], reader, i, values[i]);
 }
 
 template <class T>
@@ -154,12 +199,20 @@ public:
     /// A field that the file leaves out keeps its value.
     template <class T>
     void operator()(std::string_view name, T& value) {
-        if (_reader) {
-            if (const Node* node = Take(name)) ReadValue(*node, *_reader, value);
-        } else if constexpr (requires { WriteValue(value); }) {
-            _written.Set(name, WriteValue(value));
-        }
+        Visit(name, value, [](const Node&, const T&) {});
     }
+
+    /// A number outside `least` to `most` is refused.
+    template <class T>
+    requires std::is_arithmetic_v<T>
+    void operator()(std::string_view name, T& value, T least, T most) {
+        Visit(name, value, [&](const Node& node, T read) {
+            if (read < least || read > most) node.Fail(fmt::format("{} lies outside {} to {}", read, least, most));
+        });
+    }
+
+    /// A count is never negative.
+    void Count(std::string_view name, int& value) { (*this)(name, value, 0, std::numeric_limits<int>::max()); }
 
     template <class T>
     void Required(std::string_view name, T& value) {
@@ -169,8 +222,26 @@ public:
 
     /// Rejects what has been read, with its place in the file, unless the condition holds.
     void Check(bool condition, std::string_view message) const;
+    /// The same, at one item of a listed field: the place that the reader has to mend.
+    void Check(bool condition, std::string_view name, std::size_t item, std::string_view message) const;
 
 private:
+    template <class T, class Check>
+    void Visit(std::string_view name, T& value, const Check& check) {
+        if (_reader) {
+            const Node* node = Take(name);
+            if (!node) return;
+            const auto read = [&](T& into) {
+                ReadValue(*node, *_reader, into);
+                check(*node, into);
+            };
+            if (!_reader->IsRecord()) return read(value);
+            ReadAlone(*_reader, _reader->path.empty() ? std::string(name) : '.' + std::string(name), value, read);
+        } else if constexpr (requires { WriteValue(value); }) {
+            _written.Set(name, WriteValue(value));
+        }
+    }
+
     const Node* Take(std::string_view name);
 
     Reader* _reader = nullptr;

@@ -7,9 +7,12 @@
 
 namespace keyhole::engine {
 
-/// From where something is looked at. Without `from` or `camera`, all that it shows is fitted into the picture.
+/// From where something is looked at. Without `from` or `camera`, all that it shows is fitted into the picture, and
+/// seen from outside the fog of the place that it shows.
 struct Framing {
     void Fields(FieldVisitor& field);
+
+    bool Fits() const { return camera.empty() && !from; }
 
     std::string camera;  ///< The name of an object whose pose to take.
     std::optional<Vec3> from;

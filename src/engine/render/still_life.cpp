@@ -60,8 +60,16 @@ std::unique_ptr<Scene> BuildInert(const Picture& picture) {
 StillLife::StillLife(Object& root, const Framing& framing, Vec2i size, float time) {
     Gather(root);
     _view = Frame(root, framing, size);
+    const Environment* place = _environment;
+    // A fitted eye stands back from the whole, where the fog of a level would hide all of it.
+    if (place != &_studio && framing.Fits()) {
+        _studio.background = place->background;
+        _studio.light = place->light;
+        _studio.lightField = place->lightField;
+        _environment = &_studio;
+    }
     _list.emplace(*_view, *_environment, time);
-    if (_environment != &_studio) _list->floor = _environment->GetTransform().Position().y;
+    if (place != &_studio) _list->floor = place->GetTransform().Position().y;
     for (Drawable* drawable : _drawables) drawable->Prepare(*_list);
 }
 

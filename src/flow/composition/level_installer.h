@@ -3,6 +3,10 @@
 #include "engine/engine.h"
 #include "engine/services/installer.h"
 
+namespace keyhole::ui {
+class LocationsProgressLoader;
+}
+
 namespace keyhole::flow {
 
 class LevelsManager;
@@ -16,6 +20,7 @@ public:
 
 private:
     Ref<LevelsManager> levelsManager;
+    Ref<ui::LocationsProgressLoader> locationsProgressLoader;
     Ref<GameResultTracker> gameResultTracker;
 };
 

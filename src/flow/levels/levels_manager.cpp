@@ -11,8 +11,6 @@ namespace {
 
 using core::DataSaver;
 
-constexpr int kLevelNumbersPerChapter = 5;
-
 core::IndicesList IndicesFrom(int start, int end) {
     return core::IndicesList(core::ArrayExtension::CreateIntArrayFromRange(start, end));
 }
@@ -51,7 +49,7 @@ void LevelsManager::Initialize() {
 }
 
 void LevelsManager::SetLevel(int chapterIndex, int levelIndex) {
-    Level = chapterIndex * kLevelNumbersPerChapter + levelIndex + 1;
+    Level = chapterIndex * LevelsSet::kMostLevels + levelIndex + 1;
     _setIndex = chapterIndex;
     _levelIndex = levelIndex;
 }

@@ -1,5 +1,7 @@
 #include "flow/levels/levels_settings.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/material.h"
 
 namespace keyhole::flow {
@@ -26,6 +28,10 @@ void LevelsSet::Fields(engine::FieldVisitor& field) {
     field("ghostWallMaterials", ghostWallMaterials);
     field("levels", levels);
     field.Check(!levels.empty() && tasksToComplete > 0, "needs a level and a task");
+    // One more would share the saved keys and the level number of the next chapter's first level.
+    field.Check(LevelCount() <= kMostLevels, "levels", kMostLevels,
+                fmt::format("holds at most {} levels, one for each card of the lobby; this is level {}", kMostLevels,
+                            kMostLevels + 1));
 }
 
 void LevelsSettings::Fields(engine::FieldVisitor& field) {

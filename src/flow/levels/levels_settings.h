@@ -26,6 +26,9 @@ struct LevelInfo {
 
 /// A chapter.
 struct LevelsSet {
+    /// The lobby has a card for each, and level numbers count this many to a chapter.
+    static constexpr int kMostLevels = 5;
+
     void Fields(engine::FieldVisitor& field);
 
     int LevelCount() const { return static_cast<int>(levels.size()); }

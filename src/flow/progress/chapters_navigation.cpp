@@ -33,6 +33,10 @@ void ChaptersNavigation::LoadCurrentChapter() {
     _progress->IsChapterUnlocked(CurrentChapterIndex) ? LoadUnlockedChapter() : LoadLockedChapter();
 }
 
+void ChaptersNavigation::TryUnlockNewChapter() {
+    IsNewChapterUnlocked = _progress->CurrentLevel().state == LevelState::Unlocked && _progress->IsLastLevelInChapter();
+}
+
 ui::MenuPanel& ChaptersNavigation::Lobby() const {
     return *Ref(_panels->GetConcretePanel<ui::MenuPanel>(ui::PanelName::Menu));
 }

@@ -22,9 +22,13 @@ public:
     void NextChapter();
     void PreviousChapter();
     void LoadCurrentChapter();
+    /// Notes whether the level being played is the last open one of its chapter, whose victory would open the way to
+    /// the next chapter.
+    void TryUnlockNewChapter();
     const LevelsSet& CurrentChapter() const { return *_settings->sets.at(CurrentChapterIndex); }
 
     int CurrentChapterIndex = 0;
+    bool IsNewChapterUnlocked = false;
 
 private:
     ui::MenuPanel& Lobby() const;

@@ -8,7 +8,6 @@ namespace keyhole::flow {
 
 void LevelsProgressionStorage::Initialize() {
     _data = core::DataSaver::Get<LevelsProgressionData>().value_or(LevelsProgressionData());
-    _data = {std::max(_data.hunterCompletedLevels, 0), std::max(_data.victimCompletedLevels, 0)};
     if (_data.hunterCompletedLevels > 0 || _data.victimCompletedLevels > 0) return;
 
     // Whoever won keys before victories were counted starts with one victory for each.

@@ -9,8 +9,8 @@ class ChaptersLevelsDataHolder;
 
 struct LevelsProgressionData {
     void Fields(engine::FieldVisitor& field) {
-        field("hunterCompletedLevels", hunterCompletedLevels);
-        field("victimCompletedLevels", victimCompletedLevels);
+        field.Count("hunterCompletedLevels", hunterCompletedLevels);
+        field.Count("victimCompletedLevels", victimCompletedLevels);
     }
 
     int hunterCompletedLevels = 0;

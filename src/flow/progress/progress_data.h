@@ -29,7 +29,7 @@ struct LevelSaveData {
 
 struct ChapterSaveData {
     void Fields(engine::FieldVisitor& field) {
-        field("currentLevelIndex", currentLevelIndex);
+        field.Count("currentLevelIndex", currentLevelIndex);
         field("levelSaveData", levelSaveData);
     }
 
@@ -39,7 +39,7 @@ struct ChapterSaveData {
 
 struct GameProgressionData {
     void Fields(engine::FieldVisitor& field) {
-        field("currentChapterIndex", currentChapterIndex);
+        field.Count("currentChapterIndex", currentChapterIndex);
         field("Chapters", Chapters);
     }
 

@@ -22,12 +22,14 @@ inline mechanics::ConsumableUpdateData ResultScreenReward(mechanics::ConsumableT
             .Animate = true};
 }
 
-/// Flies a result screen's coins into the wallet, with their sound.
+/// Flies a result screen's coins into the wallet, with their sound: all that the round earned, the coins picked up in
+/// the level among them.
 class ResultCoinsFlight {
 public:
     void Inject(engine::Injector& inject, std::string_view configId);
 
-    /// A flight that is cut short still pays in full, but `finished` does not run.
+    /// A flight that is cut short still pays in full, but `finished` does not run. While another flight holds the
+    /// sender, the coins are paid and `finished` runs at once.
     void Send(int coins, const ui::CurrencyRewardPoints& points, std::function<void()> finished) const;
 
 private:

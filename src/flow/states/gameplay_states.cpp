@@ -58,6 +58,10 @@ ui::GamePanel& TimedPlayState::BeginPlay(int seconds, GameStateName whenTimeIsUp
     return panel;
 }
 
+void TimedPlayState::TrackStartEvent() const {
+    _analytics->TrackStartLevelProgression(_player->role);
+}
+
 bool TimedPlayState::IsSeeking() const {
     return _player->role == characters::UnitRole::Hunter;
 }
@@ -69,7 +73,7 @@ void GameplayState::Inject(engine::Injector& inject) {
 
 void GameplayState::Enter(GameState* /*from*/) {
     _levels->IncrementTotalGamesPlayed();
-    _analytics->TrackStartLevelProgression(_player->role);
+    TrackStartEvent();
     ui::GamePanel& panel = BeginPlay(_timer->time, GameStateName::TimeIsUpGameOver);
     panel.ResetVictimsCounter();
     panel.EnableLevelPassedText();
@@ -79,6 +83,10 @@ void GameplayState::Enter(GameState* /*from*/) {
 
 void GameplayState::Exit(GameState& to) {
     TimedPlayState::Exit(to);
+    DeactivatePowerUpsTutorial(to);
+}
+
+void GameplayState::DeactivatePowerUpsTutorial(const GameState& to) const {
     to.Name() == GameStateName::Victory ? _powerUpsTutorial->VictoryStop() : _powerUpsTutorial->GameOverStop();
 }
 

@@ -36,6 +36,8 @@ public:
     void Inject(engine::Injector& inject) override;
     /// Stops the timer, the player and the bots.
     void Exit(GameState& to) override;
+    /// Reports the level's start; the extra seconds after a time-out do not do so by themselves.
+    void TrackStartEvent() const;
 
 protected:
     /// Shows the round's screen, and starts its timer and the watch for its outcome.
@@ -60,6 +62,9 @@ public:
     void Enter(GameState* from) override;
     void Exit(GameState& to) override;
     void Tick() override;
+
+    /// Ends the power-up lesson, as a won or a lost round does.
+    void DeactivatePowerUpsTutorial(const GameState& to) const;
 
 private:
     LevelsManager* _levels = nullptr;

@@ -36,6 +36,8 @@ public:
 
     /// Skips the next offer, once.
     void CanSkip() { _canSkip = true; }
+    /// Grants the power-up whose ad ran, as a finished ad does, and moves on to the countdown.
+    void GetReward() { AdsWatchedHandler(true); }
 
 private:
     void WatchAdForReward(mechanics::PowerUpType type);

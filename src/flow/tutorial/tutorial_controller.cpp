@@ -17,6 +17,7 @@ constexpr float kPauseBetweenSteps = 0.5f;
 
 void TutorialController::Fields(engine::FieldVisitor& field) {
     field("victimsStateMachine", victimsStateMachine);
+    field("parts", parts);
 }
 
 bool TutorialController::IsTutorialCompleted() const {

@@ -23,7 +23,7 @@ public:
 
     void Fields(engine::FieldVisitor& field) override;
     void Inject(engine::Injector& inject) override { inject(gameInputs, _projectSettings); }
-    void Initialize() { _infoDataStorage.Load(); }
+    void Initialize() { _infoDataStorage.Load(parts); }
 
     bool IsTutorialCompleted() const;
     const std::string& CurrentSceneName() const { return _infoDataStorage.CurrentPart().SceneName; }
@@ -41,6 +41,7 @@ public:
     void NextPart() { _infoDataStorage.NextPart(); }
 
     Asset<engine::AnimatorGraph> victimsStateMachine;  ///< For the bots of a part that is played as the hunter.
+    std::vector<TutorialPartInfo> parts;               ///< In their order; none keeps the one victim level.
     Step stepIndex = Step::RotateCamera;
 
 private:

@@ -6,10 +6,17 @@
 
 #include "characters/units/unit_role.h"
 #include "core/saving/data_saver.h"
+#include "engine/engine.h"
 
 namespace keyhole::flow {
 
 struct TutorialPartInfo {
+    void Fields(engine::FieldVisitor& field) {
+        field("role", Role);
+        field("sceneName", SceneName);
+        field("saveKey", SaveKey);
+    }
+
     characters::UnitRole Role = characters::UnitRole::Victim;
     std::string SceneName;
     std::string SaveKey;
@@ -18,7 +25,9 @@ struct TutorialPartInfo {
 /// The tutorial's levels, and which of them comes next.
 class TutorialInfoDataStorage {
 public:
-    void Load() {
+    /// A designer may replace the parts; there is always at least one.
+    void Load(std::vector<TutorialPartInfo> parts) {
+        if (!parts.empty()) _partsInfos = std::move(parts);
         for (_partIndex = 0; HasPartsToComplete() && IsSaved(_partsInfos[_partIndex]);) NextPart();
     }
 

@@ -27,6 +27,8 @@ public:
     void DeactivateView();
 
     engine::Sprite Icon() const { return icon; }
+    /// From its pick until its time is up or it is taken away.
+    bool IsInForce() const { return _isInForce; }
 
     PowerUpType type = PowerUpType::Speed;
     int pickDuration = 0;  ///< Seconds, when it is found in a level.

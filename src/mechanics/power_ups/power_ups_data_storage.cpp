@@ -5,15 +5,9 @@
 
 namespace keyhole::mechanics {
 
-namespace {
-
-constexpr int kStartingCount = 1;
-
-}  // namespace
-
 void PowerUpSaveData::Fields(engine::FieldVisitor& field) {
     field("type", type);
-    field("count", count);
+    field.Count("count", count);
 }
 
 void PowerUpsDataStorage::Initialize() {
@@ -21,7 +15,8 @@ void PowerUpsDataStorage::Initialize() {
     PowerUpsData.saveData.clear();
     for (const PowerUpType type : engine::EnumValues<PowerUpType>()) {
         const auto first = std::ranges::find(stored.saveData, type, &PowerUpSaveData::type);
-        PowerUpsData.saveData.push_back({type, first == stored.saveData.end() ? kStartingCount : first->count});
+        PowerUpsData.saveData.push_back(
+            {type, first == stored.saveData.end() ? PowerUpSaveData::kStartingCount : first->count});
     }
 }
 
@@ -46,7 +41,7 @@ void PowerUpsDataStorage::AddAll(int addValue) {
 }
 
 void PowerUpsDataStorage::ResetCount(PowerUpType type) {
-    CountOf(type) = kStartingCount;
+    CountOf(type) = PowerUpSaveData::kStartingCount;
 }
 
 void PowerUpsDataStorage::SaveData() const {

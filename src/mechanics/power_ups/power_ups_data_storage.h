@@ -8,8 +8,12 @@ namespace keyhole::mechanics {
 struct PowerUpSaveData {
     void Fields(engine::FieldVisitor& field);
 
-    PowerUpType type = PowerUpType::Speed;
-    int count = 0;
+    /// A new player's count of each.
+    static constexpr int kStartingCount = 1;
+
+    /// None until one is read, so that an entry whose type is damaged counts for no power-up.
+    PowerUpType type = PowerUpType{-1};
+    int count = kStartingCount;
 };
 
 struct PowerUpSaveDataContainer {

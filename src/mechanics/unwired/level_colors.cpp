@@ -34,8 +34,8 @@ void ColorsSettings::Fields(engine::FieldVisitor& field) {
 }
 
 void ColorsController::UpdateColors(int level) const {
+    if (!settings || settings->levelsColorSchemes.empty()) return;
     const std::vector<LevelColorScheme>& schemes = settings->levelsColorSchemes;
-    if (schemes.empty()) return;
     for (const auto& [key, color] :
          schemes.at(core::IndexNavigator::GetLoop(level - 1, schemes.size())).materialsColors) {
         key.material->SetColor(key.colorKey, color);

@@ -18,7 +18,9 @@ void AdModule::Initialize() {
     on.Loaded.Add(this, [this] { _loadRetryAttempt = 0; });
     on.LoadFailed.Add(this, &AdModule::LoadWithDelay);
     on.Clicked.Add(this, [this] { _isClicked = true; });
+    on.Displayed.Add(this, [this] { _isDisplayed = true; });
     on.RevenuePaid.Add(this, [this](const engine::AdInfo& ad) {
+        if (_isCanceled) return;
         const std::string country = engine::GetAdSource().CountryCode();
         _adsAnalyticsEvents.AdRevenuePaid.Raise(AdvertisingAnalyticsEventsConfigurator::Revenue(ad, country));
     });
@@ -43,6 +45,8 @@ void AdModule::Load() {
 
 void AdModule::Show() {
     _isClicked = false;
+    _isDisplayed = false;
+    _isCanceled = false;
     engine::GetAdSource().Show(_format);
 }
 

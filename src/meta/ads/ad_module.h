@@ -18,6 +18,8 @@ public:
     bool IsEnabled() const;
     void ToggleIsEnabled(std::string_view source, bool isEnabled) { _isEnabledSources[source] = isEnabled; }
     float LoadRetryDelay() const;
+    /// An ad that is called off before it is displayed was never seen: it earns nothing and is reported as canceled.
+    void Cancel() { _isCanceled = !_isDisplayed; }
 
 protected:
     AdModule(engine::AdFormat format, std::string adUnitId, core::AdsAnalyticsEvents& adsAnalyticsEvents);
@@ -31,6 +33,7 @@ protected:
     void ReportStarted(std::string_view placement) const;
     void ReportWatched(std::string_view placement) const;
     void ReportCanceled(std::string_view placement) const;
+    bool IsCanceled() const { return _isCanceled; }
 
 private:
     void LoadWithDelay();
@@ -42,6 +45,8 @@ private:
     std::map<std::string_view, bool> _isEnabledSources;
     float _loadRetryAttempt = 0;
     bool _isClicked = false;
+    bool _isDisplayed = false;
+    bool _isCanceled = false;
 };
 
 }  // namespace keyhole::meta

@@ -36,7 +36,7 @@ void InterstitialAdModule::Answer() {
 void InterstitialAdModule::HandleHidden() {
     ResetLastShowTime();
     Answer();
-    ReportWatched(kPlacement);
+    IsCanceled() ? ReportCanceled(kPlacement) : ReportWatched(kPlacement);
     Load();
 }
 

@@ -39,6 +39,8 @@ void MediationAdvertisingService::ToggleAllAdsEnabled(bool isActive) {
 
 void MediationAdvertisingService::CancelRunningAd() {
     engine::GetAdSource().Close();
+    _rewardedAdModule->Cancel();
+    _interstitialAdModule->Cancel();
     _rewardedAdModule->Answer(false);
     _interstitialAdModule->Answer();
 }

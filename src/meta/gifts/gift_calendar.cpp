@@ -5,19 +5,9 @@
 
 namespace keyhole::meta {
 
-namespace {
-
-/// More days or weeks than anyone plays; a larger number comes from a damaged record.
-constexpr int kLargestCount = 100'000;
-
-}  // namespace
-
 GiftCalendar::GiftCalendar(int weeksCount) : _weeksCount(weeksCount) {
     const auto saved = core::DataSaver::Get<DailyRewardsSaveState>();
     _state = saved.value_or(DailyRewardsSaveState{.lastActiveDate = ToLongDate(Today()), .availableToClaim = {0}});
-    _state.additionalDays = std::clamp(_state.additionalDays, 0, kLargestCount);
-    _state.currentWeek = std::clamp(_state.currentWeek, 0, kLargestCount);
-    _state.todayClaimIndex = std::clamp(_state.todayClaimIndex, 0, kDaysInWeek - 1);
     std::erase_if(_state.availableToClaim, [](int index) { return index < 0 || index >= kDaysInWeek; });
 }
 

@@ -5,11 +5,14 @@
 namespace keyhole::meta {
 
 struct DailyRewardsSaveState {
+    /// More days or weeks than anyone plays; a larger number comes from a damaged record.
+    static constexpr int kLargestCount = 100'000;
+
     void Fields(engine::FieldVisitor& field) {
-        field("additionalDays", additionalDays);
+        field("additionalDays", additionalDays, 0, kLargestCount);
         field("lastActiveDate", lastActiveDate);
-        field("currentWeek", currentWeek);
-        field("todayClaimIndex", todayClaimIndex);
+        field("currentWeek", currentWeek, 0, kLargestCount);
+        field("todayClaimIndex", todayClaimIndex, 0, kDaysInWeek - 1);
         field("availableToClaim", availableToClaim);
     }
 

@@ -6,9 +6,6 @@ namespace keyhole::meta {
 
 namespace {
 
-/// Far beyond any price, and far from overflowing.
-constexpr int kMostAdsWatched = 1'000'000;
-
 void TransferDataFromObsoleteDataStorage(ShopStateData& state, const ShopItemsCollection& catalogue) {
     state.itemsUnlockData = std::exchange(state.itemsUnlockedInfo, {});
     state.itemsUnlockData.resize(std::min(state.itemsUnlockData.size(), catalogue.items.size()));
@@ -22,7 +19,6 @@ void SyncActualDataWithSaved(ShopStateData& state, const ShopItemsCollection& ca
     for (const ShopItemData& skin : catalogue.items) {
         const auto found = std::ranges::find(saved, skin.name, &ItemUnlockSaveData::name);
         ItemUnlockSaveData entry = found == saved.end() ? ItemUnlockSaveData{skin.name} : *found;
-        entry.adsWatchedCount = std::clamp(entry.adsWatchedCount, 0, kMostAdsWatched);
         // The shop does not sell a free skin, so one that was saved as locked could never be had.
         if (skin.unlockShopItemCondition == UnlockShopItemCondition::Unlocked) {
             entry.unlockItemState = UnlockItemState::Purchased;

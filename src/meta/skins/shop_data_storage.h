@@ -7,10 +7,13 @@ namespace keyhole::meta {
 enum class UnlockItemState { Locked, UnlockedForPurchase, Purchased };
 
 struct ItemUnlockSaveData {
+    /// Far beyond any price, and far from overflowing.
+    static constexpr int kMostAdsWatched = 1'000'000;
+
     void Fields(engine::FieldVisitor& field) {
         field("name", name);
         field("unlockItemState", unlockItemState);
-        field("adsWatchedCount", adsWatchedCount);
+        field("adsWatchedCount", adsWatchedCount, 0, kMostAdsWatched);
     }
 
     std::string name;

@@ -28,7 +28,8 @@ void RandomNameAndCountryPicker::OnCreated() {
 }
 
 RandomPlayerInfo RandomNameAndCountryPicker::GetRandomPlayerInfo() const {
-    const std::string& name = _names.at(Random::Index(_names.size()));
+    // An empty names file names nobody.
+    const std::string name = _names.empty() ? std::string() : _names[Random::Index(_names.size())];
     const engine::Sprite& flag = countries[Random::Index(countries.size())];
     RandomPlayerInfo info{name, CountryNameOf(flag), flag};
     Log::Info("{} {}", info.playerName, info.countryName);

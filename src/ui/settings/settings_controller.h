@@ -18,7 +18,7 @@ struct SettingsData {
     void Fields(engine::FieldVisitor& field) {
         field("soundOn", soundOn);
         field("vibrationOn", vibrationOn);
-        field("sensitivity", sensitivity);
+        field("sensitivity", sensitivity, 0.f, 1.f);
     }
 
     bool soundOn = true;

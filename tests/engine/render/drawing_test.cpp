@@ -270,5 +270,25 @@ TEST_F(Drawing, PicturesAskedForUnderACoverAreAllMadeBeforeTheWorldShows) {
     EXPECT_FALSE(GetGraphics().IsPreparing());
 }
 
+TEST_F(Drawing, AFittedPictureShowsAPlaceFromOutsideItsFog) {
+    test.world.GetContent().Put("pictures/foggy.yaml", R"(
+_place: &place
+  Environment: {fogColor: 00FF00, fogStart: 0.1, fogEnd: 0.2, background: black}
+  children: [{position: [30, 0, 0], ModelRenderer: {model: {parts: ball 5 FF0000 glow}}}]
+fitted: {size: 64, object: *place}
+placed: {size: 64, object: *place, from: [30, 0, -20], at: [30, 0, 0]}
+)");
+    auto& fitted = test.world.GetContent().Load<Picture>("pictures/foggy#fitted");
+    auto& placed = test.world.GetContent().Load<Picture>("pictures/foggy#placed");
+    EXPECT_EQ(fitted.Get(), nullptr);
+    EXPECT_EQ(placed.Get(), nullptr);
+    At();
+
+    ASSERT_NE(fitted.Get(), nullptr);
+    ASSERT_NE(placed.Get(), nullptr);
+    EXPECT_TRUE(IsNear(PixelOf(*fitted.Get(), Vec2(0.5f)), kRed));
+    EXPECT_TRUE(IsNear(PixelOf(*placed.Get(), Vec2(0.5f)), kGreen)) << "an eye inside the place sees its fog";
+}
+
 }  // namespace
 }  // namespace keyhole::engine

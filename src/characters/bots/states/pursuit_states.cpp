@@ -113,7 +113,8 @@ Routine LookAroundHunterState::Rotate() {
     // The state goes with its graph, which may be replaced while this waits.
     const Ref<Enemy> bot = Controller;
     const Ref<Unit> lost = target;
-    const Quat heading = turning::Toward(bot->GetTransform(), lost->Position());
+    // With no one to turn toward, it only waits and searches.
+    const Quat heading = lost ? turning::Toward(bot->GetTransform(), lost->Position()) : bot->GetTransform().Rotation();
     while (turning::Step(bot->GetTransform(), heading, turning::kLookSpeed)) {
         Unit* seen = lost ? bot->Sensor->IsInViewAngle(*lost, bot->Settings().findTargetsToPursuitRadius) : nullptr;
         // Taking up the chase of someone invisible would only give it up again, frame after frame.

@@ -26,7 +26,12 @@ void MoveToRepairVictimState::OnStateEnter() {
     ReserveTask(true);
     ResetAllConditions();
     Controller->Animator->StartRunWithRandomOffset();
-    Controller->Movement->SetTargetPosition(Controller->targetRepairItem->BotPosition());
+    // The task may have gone with its scene since it was chosen; then the bot stops, and the repair gives up.
+    if (const Ref task = Controller->targetRepairItem) {
+        Controller->Movement->SetTargetPosition(task->BotPosition());
+    } else {
+        Controller->Movement->StopMove();
+    }
 }
 
 void MoveToRepairVictimState::OnStateUpdate() {
@@ -41,6 +46,7 @@ void MoveToRepairVictimState::OnStateExit() {
 
 void RepairVictimState::OnStateEnter() {
     EnemyState::OnStateEnter();
+    if (!Controller->targetRepairItem) return Controller->StateMachine->StartWandering();
     ReserveTask(true);
     // Or the agent would turn it back to its path whenever someone jostles it.
     Controller->Movement->StopMove();

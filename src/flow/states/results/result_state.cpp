@@ -63,7 +63,7 @@ bool ResultState::TryLeave() {
 }
 
 void ResultState::FlyTaskCoinsAndLeave(const ui::CurrencyRewardPoints& points, float lobbyDelay) {
-    _flight.Send(_configurator->CoinsForTasks, points, [this, lobbyDelay] {
+    _flight.Send(_configurator->CoinsForLevel, points, [this, lobbyDelay] {
         if (_isLeaving) BackToLobbyDelayed(lobbyDelay);
     });
 }
@@ -81,8 +81,13 @@ void ResultState::ClearStage() {
 }
 
 void ResultState::FinishLevel(std::string_view placement) const {
-    const auto uncover = [cover = Ref(_loadingScreen)] { cover->SetActive(false); };
-    if (_advertising->TryShowInterstitial(placement, _levels->TotalLevelsFinished, uncover)) {
+    // An ad may close before the request returns; then the cover must not go up after it.
+    const auto isClosed = std::make_shared<bool>(false);
+    const auto uncover = [cover = Ref(_loadingScreen), isClosed] {
+        *isClosed = true;
+        cover->SetActive(false);
+    };
+    if (_advertising->TryShowInterstitial(placement, _levels->TotalLevelsFinished, uncover) && !*isClosed) {
         _loadingScreen->SetActive(true);
     }
     _levels->IncrementTotalLevelsFinished();

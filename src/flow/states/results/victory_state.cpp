@@ -7,6 +7,7 @@
 #include "flow/levels/gameplay_level_info.h"
 #include "flow/levels/levels_manager.h"
 #include "flow/progress/chapters_levels_data_holder.h"
+#include "flow/progress/chapters_navigation.h"
 #include "flow/progress/levels_progression_storage.h"
 #include "flow/results/game_result_player_setup.h"
 #include "flow/results/result_panel_configurator.h"
@@ -29,7 +30,7 @@ constexpr float kLobbyDelay = 0.75f;
 
 void VictoryState::Inject(engine::Injector& inject) {
     ResultState::Inject(inject);
-    inject(_multiplierReward, _keysAccrue, _victories);
+    inject(_multiplierReward, _keysAccrue, _victories, _navigation);
 }
 
 void VictoryState::Initialize(GameStatesManager& manager) {
@@ -60,6 +61,7 @@ ResultScreenOffer& VictoryState::Offer() const {
 void VictoryState::Enter(GameState* /*from*/) {
     _analytics->TrackFinishLevelProgression(meta::GameResult::Win);
     _currentLevelWasCompletedPreviously = _progress->IsCurrentLevelCompleted();
+    _navigation->TryUnlockNewChapter();
     _progress->SaveCompletedLevel();
     _panels->HideAll();
     ConfigureAndShowPlayerPresentation();

@@ -8,6 +8,7 @@ class VictoryPanel;
 
 namespace keyhole::flow {
 
+class ChaptersNavigation;
 class LevelsProgressionStorage;
 class VictoryKeysAccrue;
 class VictoryMultiplierReward;
@@ -32,6 +33,7 @@ private:
     VictoryMultiplierReward* _multiplierReward = nullptr;
     VictoryKeysAccrue* _keysAccrue = nullptr;
     LevelsProgressionStorage* _victories = nullptr;
+    ChaptersNavigation* _navigation = nullptr;
     Ref<ui::VictoryPanel> _panel;
     ConfigureResultData _resultData;
     bool _currentLevelWasCompletedPreviously = false;

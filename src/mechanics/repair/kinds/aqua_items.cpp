@@ -89,11 +89,15 @@ void HiddenStashRepairItem::Fields(engine::FieldVisitor& field) {
 void HiddenStashRepairItem::Finish() {
     RepairItem::Finish();
     steps::PlayChildSound(*this);
+    // Only a tile comes off: the aim may rest on the stash's own body, or on another task, which finishes this one too.
     const engine::Collider* aimed = Aim(engine::TriggerInteraction::Ignore);
-    // Aiming at another task finishes this one too, and must not take that task apart.
-    const bool isOwnTile = aimed && aimed->GetComponentInParent<RepairItem>() == this;
-    const Ref tile(isOwnTile ? &aimed->GetTransform() : core::Navigation::GetNearest(tiles, PointAhead()));
-    if (isOwnTile) tile->SetActive(false);
+    const auto isAimed = [aimed](const Ref<engine::Transform>& tile) {
+        return aimed && tile && aimed->GetTransform().IsChildOf(*tile);
+    };
+    const auto found = std::ranges::find_if(tiles, isAimed);
+    const bool isAimedTile = found != tiles.end();
+    const Ref tile(isAimedTile ? found->Get() : core::Navigation::GetNearest(tiles, PointAhead()));
+    if (isAimedTile) tile->SetActive(false);
     tween::Scale(*tile, 0, kSnapTime);
 }
 
