@@ -36,7 +36,6 @@ TEST_F(Wallet, EveryChangeIsAnnouncedAndSavedButARefusalChangesNothing) {
     EXPECT_EQ(totals, (std::vector{0, 0, 30, 2, 18, 0}));
     EXPECT_EQ(world.Use<engine::Preferences>().Get("PlayerData"),
               core::DataSaver::Encrypt(R"({"moneyCount":18,"keysCount":0})"));
-    EXPECT_EQ(wallet.GameplayData.moneyCount, 30);
 }
 
 TEST_F(Wallet, TotalsStopAtTheLargestInteger) {
@@ -45,7 +44,27 @@ TEST_F(Wallet, TotalsStopAtTheLargestInteger) {
     wallet.AddConsumable({.Type = Coins, .Count = 5});
 
     EXPECT_EQ(wallet.GetValue(Coins), kMost);
-    EXPECT_EQ(wallet.GameplayData.moneyCount, kMost);
+}
+
+TEST_F(Wallet, CoinsPickedUpInALevelWaitForTheRoundsEndAndAreSafeMeanwhile) {
+    const auto saved = [this] { return world.Use<engine::Preferences>().Get("PlayerData"); };
+    wallet.AddConsumable({.Type = Coins, .Count = 50});
+    wallet.ResetGameplayData();
+    for (const auto type : {Coins, Coins, Key}) wallet.PickUp({.Type = type, .Count = type == Coins ? 5 : 1});
+
+    EXPECT_EQ(wallet.GetValue(Coins), 50);
+    EXPECT_EQ(wallet.GetValue(Key), 1);
+    EXPECT_EQ(wallet.GameplayData.moneyCount, 10);
+    EXPECT_EQ(saved(), core::DataSaver::Encrypt(R"({"moneyCount":60,"keysCount":1})"));
+
+    EXPECT_EQ(wallet.TakeRoundCoins(), 10);
+    wallet.Deliver({.Type = Coins, .Count = 10});
+    wallet.ResetGameplayData();
+    EXPECT_EQ(wallet.GetValue(Coins), 60);
+
+    wallet.PickUp({.Type = Coins, .Count = 5});
+    wallet.ResetGameplayData();
+    EXPECT_EQ(saved(), core::DataSaver::Encrypt(R"({"moneyCount":60,"keysCount":1})")) << "unpaid, they are forfeit";
 }
 
 TEST(ResultCoinsFlight, PaysAtOnceWhileTheSenderIsTakenByAnotherFlight) {

@@ -6,7 +6,7 @@
 namespace keyhole::mechanics {
 namespace {
 
-TEST(Pickups, GoStraightIntoTheWalletOnceWhileARewardTakesTheChannel) {
+TEST(Pickups, AreTakenOnceAndKeysGoStraightIntoTheWalletWhileARewardTakesTheChannel) {
     test::PlayerStage stage;
     auto& channel = stage.world.Services().Single<ConsumablesEventsChannel>();
     auto& wallet = stage.world.Services().Single<flow::PlayerDataStorage>();
@@ -18,7 +18,8 @@ TEST(Pickups, GoStraightIntoTheWalletOnceWhileARewardTakesTheChannel) {
     const engine::Scene& level = stage.Load("[pickups#coin, pickups#key]");
 
     stage.StandAt({});
-    EXPECT_EQ(wallet.GetValue(ConsumableType::Coins), 5);
+    EXPECT_EQ(wallet.GameplayData.moneyCount, 5) << "the round's end pays them";
+    EXPECT_EQ(wallet.GetValue(ConsumableType::Coins), 0);
     EXPECT_EQ(wallet.GetValue(ConsumableType::Key), 1);
     EXPECT_EQ(requests, 0);
     EXPECT_TRUE(level.Root().Children().empty());

@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "mechanics/player_stage.h"
 #include "mechanics/repair/repair_item.h"
@@ -106,6 +108,43 @@ TEST(RepairKinds, EveryTaskFinishesUnderALevelGazeAndShowsIt) {
         EXPECT_EQ(stage.log.TakeErrors(), std::vector<std::string>());
         stage.StandAt(stage.kAway);
         item.GetObject().Destroy();
+    }
+}
+
+constexpr float kStep = 0.3f;  // Lower, the player steps over a part.
+constexpr float kHead = 1.6f;  // Higher, it passes over the player.
+
+/// Whether a point of the floor plan lies within a solid that stops the player's body, or near enough.
+bool IsHeld(Vec2 point, std::span<const engine::Bounds> solids) {
+    constexpr float kSlack = 0.08f;  // Far less than what the player's body keeps between the eyes and a solid.
+    return std::ranges::any_of(solids, [&](const engine::Bounds& solid) {
+        return solid.max.y > kStep && solid.min.y < kHead && point.x > solid.min.x - kSlack &&
+               point.x < solid.max.x + kSlack && point.y > solid.min.z - kSlack && point.y < solid.max.z + kSlack;
+    });
+}
+
+TEST(RepairKinds, EveryPartThatAPlayerWouldWalkIntoIsSolid) {
+    test::PlayerStage stage;
+    for (const Finish& finish : kFinishes) {
+        SCOPED_TRACE(finish.task);
+        const engine::Scene& scene = stage.Load(fmt::format("[tasks/{}]", finish.task));
+        stage.Run(0.5f);
+        std::vector<engine::Bounds> solids;
+        for (const auto* collider : scene.Root().GetComponentsInChildren<engine::Collider>()) {
+            if (!collider->isTrigger) solids.push_back(collider->GetBounds());
+        }
+        for (const auto* part : scene.Root().GetComponentsInChildren<engine::Renderer>()) {
+            int loose = 0;
+            for (const engine::MeshPart& piece : part->GetMesh()->parts) {
+                for (const engine::Vertex& vertex : piece.data.vertices) {
+                    const Vec3 point = part->GetTransform().Matrix() * engine::Vec4(vertex.position, 1);
+                    if (point.y > kStep && point.y < kHead && !IsHeld({point.x, point.z}, solids)) ++loose;
+                }
+            }
+            EXPECT_EQ(loose, 0) << part->GetObject().GetName() << " sticks out of the solids";
+        }
+        scene.Root().Children()[0]->Destroy();
+        stage.Run(0.1f);
     }
 }
 

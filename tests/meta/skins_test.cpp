@@ -126,17 +126,17 @@ TEST_F(SkinOwnershipTest, VictoriesFillTheBarOfOneProgressionSkinAfterAnother) {
     EXPECT_FALSE(progression.HasItemToUnlock(ItemCategory::Hunter, 0, true));
 
     const std::tuple<int, bool, const char*> cases[] = {
-        {0, false, "1 0% 0%"},  {1, true, "1 0% 33%"}, {2, true, "1 33% 66%"},  {3, true, "1 66% 100%"},
-        {3, false, "4 0% 0%"},  {4, true, "4 0% 20%"}, {5, false, "4 40% 40%"}, {13, true, "5 80% 100%"},
-        {13, false, "nothing"}, {14, true, "nothing"},
+        {0, false, "1 0% 0% 0/3"}, {1, true, "1 0% 33% 1/3"}, {2, true, "1 33% 66% 2/3"},  {3, true, "1 66% 100% 3/3"},
+        {3, false, "4 0% 0% 0/5"}, {4, true, "4 0% 20% 1/5"}, {5, false, "4 40% 40% 2/5"}, {13, true, "5 80% 100% 5/5"},
+        {13, false, "nothing"},    {14, true, "nothing"},
     };
     for (const auto& [victories, justPassed, expected] : cases) {
         const auto item = progression.GetItemToUnlockData(kVictim, victories, justPassed);
         const auto percent = meta::UnlockItemView::FormatPercentValue;
-        EXPECT_EQ(
-            item ? fmt::format("{} {} {}", item->Id, percent(item->Progression.min), percent(item->Progression.max))
-                 : "nothing",
-            expected);
+        EXPECT_EQ(item ? fmt::format("{} {} {} {}/{}", item->Id, percent(item->Progression.min),
+                                     percent(item->Progression.max), item->Victories, item->VictoriesNeeded)
+                       : "nothing",
+                  expected);
     }
 }
 

@@ -31,6 +31,8 @@ protected:
         return days;
     }
 
+    bool IsOpenByItself() const { return Look().Shows("Daily gifts"); }
+
     void Claim(std::string_view day) {
         Game().Tap(day);
         Game().Wait(2);
@@ -43,6 +45,32 @@ TEST_F(DailyGiftsPlay, TheFirstSessionOffersNone) {
     drive::SaveProgressUpTo(1);
     AwaitLobby();
     EXPECT_EQ(OpenDays(), "");
+}
+
+TEST_F(DailyGiftsPlay, ADailyPlayerFindsTheNewDaysGiftOpenAtStartUp) {
+    StartOnTheFirstDay();
+    ComeBack(0);
+    ASSERT_TRUE(IsOpenByItself());
+    Claim("Day1");
+    ComeBack(0);
+    EXPECT_FALSE(IsOpenByItself()) << "nothing waits";
+
+    ComeBack(1);
+    EXPECT_TRUE(IsOpenByItself());
+    EXPECT_EQ(OpenDays(), "2");
+}
+
+TEST_F(DailyGiftsPlay, AGiftClaimedBeforeARoundIsNoneOfWhatTheRoundEarned) {
+    StartOnTheFirstDay();
+    ComeBack(0);
+    Claim("Day1");
+    Tap({"Backdrop"});
+    StartRound("Hide");
+    FinishRound(false);
+
+    EXPECT_EQ(Earned(), 0);
+    LeaveResult();
+    EXPECT_EQ(Owned().first, 50);
 }
 
 TEST_F(DailyGiftsPlay, AWeekOfGiftsWithASkippedDay) {

@@ -79,18 +79,24 @@ TEST_P(Offers, MoreTime) {
 
 TEST_P(Offers, MultipliedCoinsInPlaceOfThePlainOnes) {
     PlayTo("Victory", "Hide", true);
-    const int picked = Look().coins;
+    const int before = Look().coins;
+    const int earned = Earned();
     TakeOffer("Reward");
     Leave();
 
-    const int paid = Look().coins - picked;
-    EXPECT_TRUE(IsPaid() ? paid == 240 || paid == 360 || paid == 600 : paid == 120) << paid;
+    const int paid = Look().coins - before;
+    EXPECT_TRUE(IsPaid() ? paid == 2 * earned || paid == 3 * earned || paid == 5 * earned : paid == earned)
+        << paid << " of " << earned;
     EXPECT_EQ(Look().keys, IsPaid() ? 2 : 1);
     ExpectReported("multiply_soft_currency");
 }
 
 TEST_P(Offers, TheSkinOfTheThirdVictory) {
     PlayTo("Victory", "Seek", true, {{"LevelsProgressionData", R"({"hunterCompletedLevels":2})"}});
+    Game().WaitFor([this] { return Look().Shows("%"); }, 5);
+    EXPECT_TRUE(Look().Shows("3 of 3 wins")) << "while its bar fills";
+    ASSERT_TRUE(Game().WaitFor([this] { return Game().FindControl("Claim").has_value(); }, 5));
+    EXPECT_TRUE(Look().Shows("New skin"));
     TakeOffer("Claim");
     LeaveResult();
 

@@ -68,6 +68,14 @@ void Playing::LeaveResult() {
     AwaitLobby();
 }
 
+int Playing::Earned() const {
+    Game().WaitFor([this] { return Game().FindControl("Menu").has_value(); }, 10);
+    for (const std::string& text : Look().texts) {
+        if (text.starts_with("+ ")) return std::stoi(text.substr(2));
+    }
+    throw drive::DriveError("no result screen counts coins");
+}
+
 void Playing::WatchAd() {
     const auto isRunning = [this] { return Game().FindControl("CloseAd").has_value(); };
     if (!Game().WaitFor(isRunning, 2)) throw drive::DriveError("no ad came");

@@ -34,6 +34,8 @@ protected:
     void PlayTo(std::string_view state, std::string_view side, bool autoplay, const SavedState& saved = {});
     /// From any result screen, by its plain way out.
     void LeaveResult();
+    /// The coins that a result screen says the round earned, once its reveal is over.
+    int Earned() const;
     /// Waits for the ad that was asked for to come and go.
     void WatchAd();
 

@@ -74,7 +74,9 @@ private:
     /// Leaves by the plain way, with coins for the tasks to fly first.
     Mark LeaveWithTaskCoins() {
         Game().WaitFor([this] { return Game().FindControl("Menu") || Game().FindControl("NoThanks"); }, 10);
-        Service<flow::ResultPanelConfigurator>().CoinsForTasks = kTaskCoins;
+        auto& configurator = Service<flow::ResultPanelConfigurator>();
+        configurator.CoinsForTasks = kTaskCoins;
+        configurator.CoinsForLevel = kTaskCoins;
         const int total = Look().coins + kTaskCoins;
         Game().Tap(Game().FindControl("NoThanks") ? "NoThanks" : "Menu");
         return [this, total] { return Look().coins == total; };

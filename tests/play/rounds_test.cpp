@@ -9,15 +9,25 @@ std::string FirstLevel(std::string_view keys) {
     return fmt::format(R"("levelSaveData":[{{"state":2,"keysPicked":[{},false,false]}},{{"state":1,)", keys);
 }
 
+/// Each coin lying in a level is worth 5.
+bool IsTasksAndPickUps(int coins, int forTasks) {
+    return coins >= forTasks && (coins - forTasks) % 5 == 0;
+}
+
 TEST_F(Rounds, HidingWinsCoinsAKeyAndTheNextLevel) {
     PlayTo("Victory", "Hide", true);
-    const int picked = Look().coins;
+    Game().WaitFor([this] { return Look().Shows("%"); }, 5);
+    EXPECT_TRUE(Look().Shows("1 of 3 wins"));
+    EXPECT_FALSE(Look().Shows("New skin")) << "it is a third of the way";
+    const int before = Look().coins;
+    const int earned = Earned();
     EXPECT_EQ(Look().tasks.done, 3);
+    EXPECT_TRUE(IsTasksAndPickUps(earned, 120)) << earned;
     LeaveResult();
     Restart();
     AwaitLobby();
 
-    EXPECT_EQ(Look().coins, picked + 120);
+    EXPECT_EQ(Look().coins, before + earned) << "the way out pays what the screen counts";
     EXPECT_EQ(Look().keys, 1);
     EXPECT_TRUE(Saved("UnlockedChapters").find(FirstLevel("true,false")) != std::string::npos)
         << Saved("UnlockedChapters");
@@ -33,10 +43,12 @@ TEST_F(Rounds, SeekingPaysForEachCatchAndAReplayGivesNoSecondKey) {
     const std::string won = R"({"Chapters":[{"levelSaveData":[{"state":2,"keysPicked":[false,true]},{"state":1}]}]})";
     PlayTo("Victory", "Seek", true, {{"UnlockedChapters", won}});
     const drive::GameLook end = Look();
+    const int earned = Earned();
     EXPECT_GE(end.tasks.done, 3);
+    EXPECT_TRUE(IsTasksAndPickUps(earned, 20 * end.tasks.done)) << earned;
     LeaveResult();
 
-    EXPECT_EQ(Look().coins, end.coins + 20 * end.tasks.done);
+    EXPECT_EQ(Look().coins, end.coins + earned);
     EXPECT_EQ(Look().keys, 0);
     EXPECT_EQ(Saved("LevelsProgressionData"), R"({"hunterCompletedLevels":2,"victimCompletedLevels":0})");
     EXPECT_EQ(Events("level_finish", {"result", "progress"}), Lines{fmt::format("win {}", 20 * end.tasks.done)});
@@ -47,14 +59,15 @@ TEST_F(Rounds, SeekingPaysForEachCatchAndAReplayGivesNoSecondKey) {
 
 TEST_F(Rounds, ClosingTheGameWhileTheCoinsFlyLosesNone) {
     PlayTo("Victory", "Hide", true);
-    const int picked = Look().coins;
+    const int before = Look().coins;
+    const int earned = Earned();
     Game().Tap("Menu");
-    Game().WaitFor([&] { return Look().coins > picked; }, 5);
-    ASSERT_LT(Look().coins, picked + 120);
+    Game().WaitFor([&] { return Look().coins > before; }, 5);
+    ASSERT_LT(Look().coins, before + earned);
     Restart();
     AwaitLobby();
 
-    EXPECT_EQ(Look().coins, picked + 120);
+    EXPECT_EQ(Look().coins, before + earned);
 }
 
 TEST_F(Rounds, ALossOnEitherSideOpensNothing) {
@@ -62,9 +75,11 @@ TEST_F(Rounds, ALossOnEitherSideOpensNothing) {
         SCOPED_TRACE(side);
         PlayTo(state, side, false);
         const drive::GameLook end = Look();
+        const int earned = Earned();
         LeaveResult();
 
-        EXPECT_EQ(Look().coins, end.coins + 20 * end.tasks.done);
+        EXPECT_EQ(earned, 20 * end.tasks.done);
+        EXPECT_EQ(Look().coins, end.coins + earned);
         EXPECT_EQ(Look().keys, 0);
         EXPECT_EQ(Saved("UnlockedChapters").find(R"("state":2)"), std::string::npos);
         EXPECT_EQ(Saved("TotalLevelsFinishedKey"), "2");

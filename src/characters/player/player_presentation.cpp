@@ -16,6 +16,11 @@ constexpr float kFreeDistance = 10;
 constexpr float kPushSpeed = 25;
 constexpr float kLandingDelay = 0.35f;
 constexpr float kWalkSpeed = 2;
+/// Above the feet of what a fallen body is framed with: about a hunter's chest.
+constexpr float kFramedHeight = 1.2f;
+/// Of the way from the body to the other, where the camera looks: the body is the nearer and smaller.
+constexpr float kFrameShare = 0.35f;
+constexpr float kLeastApart = 0.1f;
 
 }  // namespace
 
@@ -24,6 +29,7 @@ void PlayerPresentation::Fields(engine::FieldVisitor& field) {
     field("cameraFollowPoint", cameraFollowPoint);
     field("cameraLookPoint", cameraLookPoint);
     field.Required("cameraFallPoint", cameraFallPoint);
+    field.Required("cameraFramePoint", cameraFramePoint);
 }
 
 PlayerAnimator& PlayerPresentation::SkinAnimator() const {
@@ -64,6 +70,7 @@ void PlayerPresentation::RotateToFreeDirection() {
 void PlayerPresentation::Push(Vec3 direction) {
     cameraFallPoint->SetPositionAndRotation(cameraFollowPoint->Position(),
                                             engine::LookRotation(engine::Flat(direction)));
+    cameraFramePoint->SetPosition(cameraFollowPoint->Position());
     StartRoutine(PushRoutine(direction));
 }
 
@@ -77,7 +84,16 @@ Routine PlayerPresentation::PushRoutine(Vec3 direction) {
 }
 
 void PlayerPresentation::OnLateFrame() {
-    if (_ragdoll) cameraFallPoint->SetPosition(_ragdoll->Chest()->Position());
+    if (!_ragdoll) return;
+    const Vec3 body = _ragdoll->Chest()->Position();
+    cameraFallPoint->SetPosition(body);
+    cameraFramePoint->SetPosition(body);
+    if (!_framedWith) return;
+    // Seen from beyond the body, the other stands right behind it, however the body has rolled.
+    const Vec3 other = _framedWith->Position() + engine::kUp * kFramedHeight;
+    const Vec3 away = engine::Flat(body - other);
+    if (glm::length(away) > kLeastApart) cameraFallPoint->SetRotation(engine::LookRotation(away));
+    cameraFramePoint->SetPosition(glm::mix(body, other, kFrameShare));
 }
 
 void PlayerPresentation::PlayElevatorAnimation(const flow::ExitRoom& room, float delay) {
@@ -95,6 +111,7 @@ void PlayerPresentation::WalkTo(Ref<const flow::ExitRoom> room, std::size_t poin
 
 void PlayerPresentation::OnDisabled() {
     _walk.Kill();
+    _framedWith = nullptr;
     if (skin) skin->Destroy();
     skin = nullptr;
 }

@@ -23,6 +23,8 @@ public:
     void RotateToFreeDirection();
     /// Knocks it over, in the next frame.
     void Push(Vec3 direction);
+    /// Keeps `cameraFramePoint` between the fallen body and that one, so that a camera beyond the body shows both.
+    void FrameWith(Ref<const engine::Transform> other) { _framedWith = other; }
     /// Walks it along the room's points.
     void PlayElevatorAnimation(const flow::ExitRoom& room, float delay = 0.2f);
     /// The skin's; none without a skin.
@@ -31,8 +33,10 @@ public:
     engine::LayerMask findFreeDirectionsLayers;
     Ref<engine::Transform> cameraFollowPoint;
     Ref<engine::Transform> cameraLookPoint;
-    /// Goes along with the tumbling body and points the way that it was pushed, so that a camera can keep it in sight.
+    /// Goes along with the tumbling body and points the way that it was pushed, or away from what it is framed with, so
+    /// that a camera can keep it in sight.
     Ref<engine::Transform> cameraFallPoint;
+    Ref<engine::Transform> cameraFramePoint;
     Ref<engine::Object> skin;  ///< Destroyed when the presentation is hidden.
 
 protected:
@@ -46,6 +50,7 @@ private:
     void WalkTo(Ref<const flow::ExitRoom> room, std::size_t point);
 
     Ref<RagdollController> _ragdoll;  ///< Once pushed.
+    Ref<const engine::Transform> _framedWith;
     Tween _walk;
 };
 

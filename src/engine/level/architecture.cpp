@@ -17,6 +17,10 @@ constexpr float kSkirtingHeight = 0.2f;
 constexpr float kPostHalfWidth = 0.12f;
 constexpr float kEdgeWidth = 0.2f;
 const Vec2 kBeamSize{0.34f, 0.26f};
+// A wall's core is shaded by the way that each face looks, for a little depth where no light reaches.
+constexpr float kCoreFacingZ = 0.85f;
+constexpr float kCoreFacingX = 0.75f;
+constexpr float kCoreLevel = 0.6f;
 
 /// A flat sheet from a corner along two edges. Its pattern is fixed to the world, so that neighbours join.
 void AddPanel(MeshData& mesh, Color color, Vec3 corner, Vec3 across, Vec3 up, Vec3 normal, Vec2i steps) {
@@ -68,14 +72,18 @@ MeshData& Batches::For(Material* material) {
     return found != parts.end() ? found->data : parts.emplace_back(MeshPart{{}, material, ""}).data;
 }
 
+Architecture::Architecture(const FloorPlan& plan) : _plan(plan) {
+    _core.unlit = true;
+}
+
 void Architecture::Build(Vec2i cell, Batches& batches) {
     AddPost(cell, batches);
-    if (_plan[cell].kind == Kind::Wall) return;
+    if (!_plan[cell].IsOpen()) return AddCore(cell, batches);
     AddFloor(cell, batches);
     AddCeiling(cell, batches);
     for (const Vec2i& side : kSides) {
         const FloorPlan::Cell& next = _plan[cell + side];
-        if (next.kind == Kind::Wall || (next.kind == Kind::InnerWall && _plan[cell].IsOpen())) {
+        if (!next.IsOpen()) {
             AddWall(cell, side, batches);
         } else if (next.height < _plan[cell].height) {
             AddLintel(cell, side, batches);
@@ -136,7 +144,6 @@ void Architecture::AddWall(Vec2i at, Vec2i side, Batches& batches) {
     const auto mesh = [&](Material* material) -> MeshData& {
         return batches.For(isInner ? InnerCopy(material) : material);
     };
-    if (!cell.IsOpen()) return edge.AddSheet(mesh(nullptr), style.trim, 0, cell.height);
 
     const float dado = std::max(style.dadoHeight, kSkirtingHeight);
     edge.AddSheet(mesh(style.dado.material), style.dado.color, kSkirtingHeight, dado);
@@ -156,6 +163,29 @@ void Architecture::AddLintel(Vec2i at, Vec2i side, Batches& batches) const {
     if (cell.kind != Kind::Floor) return;
     edge.AddMoulding(batches.For(nullptr), style.trim, opening, {{0, 0}, {0.09f, 0}, {0.09f, 0.22f}, {0, 0.26f}});
     edge.AddCornice(batches.For(nullptr), style.trim, cell.height);
+}
+
+/// The inside of a wall beside a room, which faces inward, so that a ghost within the wall sees it and nobody else
+/// does. A run of wall is hollow from end to end.
+void Architecture::AddCore(Vec2i at, Batches& batches) {
+    const Kind kind = _plan[at].kind;
+    float height = 0;
+    Color color;
+    for (const Vec2i& side : kSides) {
+        const FloorPlan::Cell& next = _plan[at + side];
+        if (next.IsOpen() && next.height > height) height = next.height, color = next.style->wall.color;
+    }
+    if (height == 0) return;
+
+    MeshData& mesh = batches.For(kind == Kind::InnerWall ? InnerCopy(&_core) : &_core);
+    const auto shade = [&](float factor) { return (color * factor).WithAlpha(1); };
+    for (const Vec2i& side : kSides) {
+        if (_plan[at + side].kind == kind) continue;
+        Edge(_plan, at, side).AddSheet(mesh, shade(side.x == 0 ? kCoreFacingZ : kCoreFacingX), 0, height);
+    }
+    const Vec3 corner = _plan.ToWorld(at);
+    AddPanel(mesh, shade(kCoreLevel), corner, kRight, kForward, kUp, {1, 1});
+    AddPanel(mesh, shade(kCoreLevel), corner + kUp * height, kRight, kForward, -kUp, {1, 1});
 }
 
 /// Covers a wall's outer corner, where the trim of its two sides meets; at a doorway that makes the frame.

@@ -17,7 +17,7 @@ public:
 /// Makes the floors, walls, ceilings and trim of a plan, in the world and without light.
 class Architecture {
 public:
-    explicit Architecture(const FloorPlan& plan) : _plan(plan) {}
+    explicit Architecture(const FloorPlan& plan);
 
     /// Needs a GL context.
     void Build(Vec2i cell, Batches& batches);
@@ -31,8 +31,10 @@ private:
     void AddWall(Vec2i cell, Vec2i side, Batches& batches);
     void AddLintel(Vec2i cell, Vec2i side, Batches& batches) const;
     void AddPost(Vec2i corner, Batches& batches) const;
+    void AddCore(Vec2i cell, Batches& batches);
 
     const FloorPlan& _plan;
+    Material _core;  ///< What a wall is inside. Nothing lights it there, so it shows its colour as it is.
     std::deque<std::pair<const Material*, Material>> _innerCopies;
 };
 

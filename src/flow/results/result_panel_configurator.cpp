@@ -25,7 +25,7 @@ void ResultPanelConfigurator::Configure(ui::ResultPanel& panel, const ConfigureR
 void ResultPanelConfigurator::ConfigureConcretePanel(ui::ResultPanel& panel) const {
     if (auto* victory = dynamic_cast<ui::VictoryPanel*>(&panel)) {
         victory->Unlock();
-        victory->SetReward(CoinsForAllCompletedTasks());
+        victory->SetReward(LevelCoinsReward());
         victory->ActivateCoinsMultipliersView();
     }
 }

@@ -36,8 +36,8 @@ public:
     /// Pays CoinsForTasks at once, without a flight.
     void AccrueTasksCoins() const;
 
-    int CoinsForLevel = 0;  ///< Those picked up, which the wallet has already, and CoinsForTasks.
-    int CoinsForTasks = 0;  ///< Revealed so far; the screen's way out pays them.
+    int CoinsForLevel = 0;  ///< Those picked up and CoinsForTasks: the screen's "+ N", which its way out pays.
+    int CoinsForTasks = 0;  ///< Revealed so far.
 
 private:
     void ConfigureConcretePanel(ui::ResultPanel& panel) const;

@@ -23,6 +23,8 @@ void ResultCoinsFlight::Send(int coins, const ui::CurrencyRewardPoints& points, 
     const auto credit = [wallet = _wallet](int share) {
         wallet->Deliver(ResultScreenReward(mechanics::ConsumableType::Coins, share, false));
     };
+    // The coins picked up in the level were promised when they were picked, and are among these.
+    _wallet->Promise(mechanics::ConsumableType::Coins, coins - _wallet->TakeRoundCoins());
     // The sender is shared, and takes on no second flight: these coins are paid at once instead.
     if (_sender->IsSending()) {
         credit(coins);
@@ -33,7 +35,6 @@ void ResultCoinsFlight::Send(int coins, const ui::CurrencyRewardPoints& points, 
         finished();
         StopSound();
     };
-    _wallet->Promise(mechanics::ConsumableType::Coins, coins);
     core::AudioController::Instance->PlayCoinsGet(true);
     _sender->SetConfig(_config);
     _sender->SetAnimationPoints(points);

@@ -22,7 +22,8 @@ inline mechanics::ConsumableUpdateData ResultScreenReward(mechanics::ConsumableT
             .Animate = true};
 }
 
-/// Flies a result screen's coins into the wallet, with their sound.
+/// Flies a result screen's coins into the wallet, with their sound: all that the round earned, the coins picked up in
+/// the level among them.
 class ResultCoinsFlight {
 public:
     void Inject(engine::Injector& inject, std::string_view configId);

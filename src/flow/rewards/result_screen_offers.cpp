@@ -71,7 +71,7 @@ void VictoryMultiplierReward::DeactivateButton() const {
 void VictoryMultiplierReward::Grant() {
     auto& panel = PanelOf<ui::VictoryPanel>(*Panels);
     const core::DataSaver::Together together;
-    _flight.Send(panel.GetMultiplier() * _configurator->CoinsForTasks, *panel.multiplyCoinsAnimationPoints,
+    _flight.Send(panel.GetMultiplier() * _configurator->LevelCoinsReward(), *panel.multiplyCoinsAnimationPoints,
                  [this] { tween::After(this, kAfterFlightDelay, PositiveCallback); });
     _consumables->Picked.Raise(KeyForAd());
 }

@@ -18,6 +18,7 @@
 #include "flow/round/game_result_tracker.h"
 #include "flow/round/players_holder.h"
 #include "flow/states/game_states_manager.h"
+#include "flow/wallet/player_data_storage.h"
 #include "mechanics/power_ups/power_ups_holder.h"
 #include "mechanics/repair/repair_items_holder.h"
 #include "meta/analytics/analytics_service.h"
@@ -40,7 +41,7 @@ constexpr int kVictimsToCatch = 5;
 
 void LoadLevelState::Inject(engine::Injector& inject) {
     inject(_levels, _tracker, _configurator, _player, _cameras, _panels, _loadingScreen, _postProcessing, _config,
-           _enemiesCounterView, _gameInputs, _scenesLoader, _powerUps, _progress, _analytics, _shop);
+           _enemiesCounterView, _gameInputs, _scenesLoader, _powerUps, _progress, _analytics, _shop, _wallet);
 }
 
 void LoadLevelState::Enter(GameState* /*from*/) {
@@ -57,6 +58,8 @@ void LoadLevelState::Exit(GameState& /*to*/) {
 
 void LoadLevelState::ClearLevel() const {
     _tracker->Clear();
+    // A result screen counts what the round earned, from here on.
+    _wallet->ResetGameplayData();
 }
 
 void LoadLevelState::ActivatePostProcessing() const {

@@ -36,6 +36,7 @@ class ChaptersLevelsDataHolder;
 class GameResultTracker;
 class LevelsManager;
 class LoadingScreen;
+class PlayerDataStorage;
 class ScenesLoader;
 
 /// Loads the chosen level and sets the round up for the chosen side.
@@ -71,6 +72,7 @@ private:
     ChaptersLevelsDataHolder* _progress = nullptr;
     meta::IAnalyticsService* _analytics = nullptr;
     meta::ShopDataStorage* _shop = nullptr;
+    PlayerDataStorage* _wallet = nullptr;
 };
 
 }  // namespace keyhole::flow

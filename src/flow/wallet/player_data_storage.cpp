@@ -22,11 +22,23 @@ void PlayerDataStorage::Initialize() {
 }
 
 void PlayerDataStorage::AddConsumable(const mechanics::ConsumableUpdateData& update) {
-    for (PlayerData* data : {&GameplayData, &_data}) {
-        CountOf(*data, update.Type) = core::AddSaturated(CountOf(*data, update.Type), update.Count);
-    }
+    CountOf(_data, update.Type) = core::AddSaturated(CountOf(_data, update.Type), update.Count);
     Save();
     Announce(update.Type, true);
+}
+
+void PlayerDataStorage::PickUp(const mechanics::ConsumableUpdateData& update) {
+    CountOf(GameplayData, update.Type) = core::AddSaturated(CountOf(GameplayData, update.Type), update.Count);
+    if (update.Type == ConsumableType::Coins) {
+        Promise(ConsumableType::Coins, update.Count);
+    } else {
+        AddConsumable(update);
+    }
+}
+
+void PlayerDataStorage::ResetGameplayData() {
+    if (GameplayData.moneyCount != 0) Promise(ConsumableType::Coins, -TakeRoundCoins());
+    GameplayData = {};
 }
 
 void PlayerDataStorage::Promise(ConsumableType type, int count) {

@@ -27,6 +27,11 @@ public:
     void Dispose() { _picked.Dispose(); }
 
     void AddConsumable(const mechanics::ConsumableUpdateData& update);
+    /// What the player picks up in a level. Keys count at once; coins are saved now but wait for the result screen,
+    /// which pays them with the round's other coins.
+    void PickUp(const mechanics::ConsumableUpdateData& update);
+    /// Hands the coins picked up in the round to their payer, who delivers them.
+    int TakeRoundCoins() { return std::exchange(GameplayData.moneyCount, 0); }
     /// For a reward that flies to its counter: it is saved now, so that no crash can take it, and counts once it is
     /// delivered, share by share. A negative count withdraws a promise.
     void Promise(mechanics::ConsumableType type, int count);
@@ -36,9 +41,10 @@ public:
     int GetValue(mechanics::ConsumableType type) const;
     /// Announces both totals.
     void UpdateValues() const;
-    void ResetGameplayData() { GameplayData = {}; }
+    /// Starts the round's counts afresh; coins picked up and never paid are forfeit.
+    void ResetGameplayData();
 
-    PlayerData GameplayData;  ///< What was credited since the lobby was last entered.
+    PlayerData GameplayData;  ///< What the level gave since the start of play.
 
 private:
     static constexpr int kTrialKeys = 15;

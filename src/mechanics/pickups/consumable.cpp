@@ -26,7 +26,7 @@ void Consumable::Inject(engine::Injector& inject) {
 }
 
 void Consumable::CallPicked() {
-    _playerDataStorage->AddConsumable({.Type = Type(), .Count = count, .Index = Index, .Animate = true});
+    _playerDataStorage->PickUp({.Type = Type(), .Count = count, .Index = Index, .Animate = true});
     if (Type() != ConsumableType::Coins) return;
     core::AudioController::Instance->PlayOneShot(core::AudioType::Coin);
     _vibrations->Vibrate(core::HapticType::MediumImpact);

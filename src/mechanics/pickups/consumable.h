@@ -14,7 +14,7 @@ class PlayerDataStorage;
 
 namespace keyhole::mechanics {
 
-/// Something lying in a level that goes straight into the wallet when the player touches it.
+/// Something lying in a level that the player takes by touching it; the wallet keeps its coins for the round's end.
 class Consumable : public engine::Component {
 public:
     void Fields(engine::FieldVisitor& field) override;

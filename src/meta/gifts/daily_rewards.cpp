@@ -42,13 +42,14 @@ void DailyRewards::Initialize() {
     Log::Info("Session {}", session);
     if (session < 2) return;
     _menuPanel->SetOpenDailyRewardsClickHandler([this] { OpenPanel(); });
-    _opensByItself = HasReward();
+    _opensByItself = true;
 }
 
 void DailyRewards::RefreshAvailability() {
     if (_calendar->UpdateClaimAvailability() && _view) LoadView();
     UpdateButtonIndicator();
-    if (std::exchange(_opensByItself, false)) OpenPanel();
+    // Once the calendar has moved, so that the day that has just come counts.
+    if (std::exchange(_opensByItself, false) && HasReward()) OpenPanel();
 }
 
 void DailyRewards::OpenPanel() {

@@ -62,7 +62,7 @@ private:
     ui::MenuPanel* _menuPanel = nullptr;
     Ref<DailyRewardsView> _view;
     std::optional<GiftCalendar> _calendar;
-    bool _opensByItself = false;  ///< It waits for the lobby, so as not to cover an unfinished tutorial.
+    bool _opensByItself = false;  ///< At the first lobby after start-up, so as not to cover an unfinished tutorial.
     std::vector<std::unique_ptr<ui::CurrencyRewardSender>> _senders;  ///< Several gifts may fly at once.
 };
 

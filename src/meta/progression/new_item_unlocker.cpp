@@ -47,6 +47,7 @@ void NewItemUnlocker::Activate() {
     const UnlockItemPresentation item = _unlockItemController->Presentation();
     const core::FloatRange range = _unlockItemController->UpdateFillData();
     Panel().Load(item.fill, item.background, item.currentFillAmount);
+    Panel().ShowProgress(item.victories, item.victoriesNeeded);
     Panel().Unlock();
     _panelsHolder->SwitchPanels({ui::PanelName::UnlockNewItem});
     Panel().UpdateFillAnimated(range);

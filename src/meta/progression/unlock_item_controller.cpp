@@ -16,7 +16,8 @@ void UnlockItemController::Load(bool levelJustPassed) {
 UnlockItemPresentation UnlockItemController::Presentation() const {
     if (!_currentItem) return {};
     const ShopItemData& skin = CurrentSkin();
-    return {skin.unlockedProgressionIcon, skin.lockedProgressionIcon, _currentItem->Progression.min};
+    return {skin.unlockedProgressionIcon, skin.lockedProgressionIcon, _currentItem->Progression.min,
+            _currentItem->Victories, _currentItem->VictoriesNeeded};
 }
 
 core::FloatRange UnlockItemController::UpdateFillData() const {

@@ -15,6 +15,8 @@ struct UnlockItemPresentation {
     engine::Sprite fill;
     engine::Sprite background;
     float currentFillAmount = 0;
+    int victories = 0;  ///< Counted toward it, of `victoriesNeeded`.
+    int victoriesNeeded = 0;
 };
 
 /// The progression skin that the side just played is working toward.

@@ -45,7 +45,8 @@ std::optional<ItemToUnlockProgressionData> UnlockItemsProgressionStorage::GetIte
                 return static_cast<float>(victories - previousLevel) /
                        static_cast<float>(item.UnlockLevel - previousLevel);
             };
-            return ItemToUnlockProgressionData{item.Id, {fill(before), fill(after)}};
+            return ItemToUnlockProgressionData{
+                item.Id, {fill(before), fill(after)}, after - previousLevel, item.UnlockLevel - previousLevel};
         }
         previousLevel = item.UnlockLevel;
     }

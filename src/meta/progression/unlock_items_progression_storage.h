@@ -8,6 +8,8 @@ namespace keyhole::meta {
 struct ItemToUnlockProgressionData {
     int Id = 0;                    ///< The skin's place in its catalogue.
     core::FloatRange Progression;  ///< The bar's fill before and after, 0..1.
+    int Victories = 0;             ///< Those counted toward it, this one included.
+    int VictoriesNeeded = 0;
 };
 
 /// How many victories each progression skin needs: 3 for a side's first, and 5 more for each one after it.

@@ -1,6 +1,7 @@
 #include "meta/progression/unlock_new_item_panel.h"
 
 #include "engine/animation/animator.h"
+#include "engine/widgets/label.h"
 #include "ui/buttons/ads_button.h"
 
 namespace keyhole::meta {
@@ -22,6 +23,7 @@ void UnlockNewItemPanel::Fields(engine::FieldVisitor& field) {
     field.Required("unlockedText", unlockedText);
     field.Required("progressionText", progressionText);
     field.Required("background", background);
+    field.Required("title", title);
 }
 
 void UnlockNewItemPanel::Initialize() {
@@ -37,6 +39,11 @@ void UnlockNewItemPanel::Load(engine::Sprite fill, engine::Sprite itemBackground
     HideButtons();
 }
 
+void UnlockNewItemPanel::ShowProgress(int victories, int victoriesNeeded) {
+    title->text = fmt::format("{} of {} wins", victories, victoriesNeeded);
+    progressionText->SetActive(victories < victoriesNeeded);
+}
+
 void UnlockNewItemPanel::SetButtonsClickCallbacks(std::function<void()> noThanksCallback,
                                                   std::function<void()> claimCallback) {
     noThanksButton->SetClickHandler(std::move(noThanksCallback));
@@ -44,6 +51,7 @@ void UnlockNewItemPanel::SetButtonsClickCallbacks(std::function<void()> noThanks
 }
 
 void UnlockNewItemPanel::ShowClamButton() {
+    title->text = "New skin";
     progressionText->SetActive(false);
     claimButton->SetActive(true);
     _noThanksButtonTween = tween::After(this, kNoThanksDelay, [this] { noThanksButton->SetActive(true); });

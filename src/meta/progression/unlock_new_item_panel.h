@@ -5,7 +5,8 @@
 
 namespace keyhole::engine {
 class Animator;
-}
+class Label;
+}  // namespace keyhole::engine
 namespace keyhole::ui {
 class AdsButton;
 class Button;
@@ -20,10 +21,12 @@ public:
     void Initialize() override;
 
     void Load(engine::Sprite fill, engine::Sprite itemBackground, float currentFillAmount);
+    /// How far the victories have brought the skin; asking for more of them only while some are missing.
+    void ShowProgress(int victories, int victoriesNeeded);
     void UpdateFillAnimated(core::FloatRange range) { unlockItemView->UpdateFillWithAnimation(range); }
     void SetButtonsClickCallbacks(std::function<void()> noThanksCallback, std::function<void()> claimCallback);
 
-    /// The way to decline follows a moment later.
+    /// Once the skin is reached, under its title. The way to decline follows a moment later.
     void ShowClamButton();
     void StopNoThanksTween() { _noThanksButtonTween.Kill(); }
     void ShowUnlockedText() { unlockedText->SetActive(true); }
@@ -41,6 +44,7 @@ public:
     Ref<engine::Object> unlockedText;
     Ref<engine::Object> progressionText;
     Ref<engine::Object> background;
+    Ref<engine::Label> title;
 
 private:
     Tween _noThanksButtonTween;

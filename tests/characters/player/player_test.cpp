@@ -142,6 +142,26 @@ TEST_F(PlayerTest, ThePresentationFacesOpenSpaceAndTumblesOnce) {
     EXPECT_FALSE(skin);
 }
 
+TEST_F(PlayerTest, AFallenPresentationIsFramedWithTheOneWhoCaughtIt) {
+    auto& presentation = game.Get<PlayerPresentation>("PlayerPresentation");
+    const engine::Transform& hunter =
+        game.Load("[{name: Hunter, position: [3, 0, 1]}]").Root().Children()[0]->GetTransform();
+    player->SetActive(false);
+    presentation.SetActive(true);
+    presentation.skin = Template<>("characters/robot").Instantiate(&presentation.GetTransform());
+
+    presentation.Push(-engine::kRight);
+    presentation.FrameWith(&hunter);
+    game.Run(4);
+
+    const Vec3 body = presentation.Ragdoll()->Chest()->Position();
+    const Vec3 away = engine::Flat(body - hunter.Position());
+    EXPECT_LT(engine::Angle(presentation.cameraFallPoint->Forward(), away), 1) << "the camera stands beyond the body";
+    const Vec3 framed = presentation.cameraFramePoint->Position();
+    EXPECT_GT(framed.x, body.x);
+    EXPECT_LT(framed.x, hunter.Position().x) << "between the two";
+}
+
 TEST_F(PlayerTest, StepsSplashOnlyInsideAWaterZone) {
     game.Load("[{template: 'levels/markers#water', position: [0, 0, 3], scale: [4, 1, 3]}]");
     Hide();

@@ -1,6 +1,10 @@
 #include "engine/level/level.h"
 
 #include "engine/physics/physics.h"
+#include "engine/platform/input.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "support/pixels.h"
 #include "support/test_world.h"
 
 namespace keyhole::engine {
@@ -63,6 +67,26 @@ TEST_F(LevelPlan, OnlyThinWallsBetweenOpenRoomsLetAGhostThrough) {
     EXPECT_EQ(layerToward(kRight), 0) << "the sealed room";
     EXPECT_EQ(layerToward(kForward), 0) << "the outside";
     EXPECT_EQ(layerToward(-kForward), 0) << "a thick wall";
+}
+
+TEST_F(LevelPlan, FromWithinAWallAGhostSeesItsInsideEveryWay) {
+    const Window window{{.size = Vec2i(16), .offscreen = true}};
+    GetInput().SetScreenSize({64, 64});
+    Load({"#######",  //
+          "#..#..#", "#.0#..#", "#######"});
+    Transform& eye = test.Load("- {position: [1.5, 1.4, 0.5], Camera: {fieldOfView: 60, background: black}}")
+                         .Root()
+                         .Children()
+                         .back()
+                         ->GetTransform();
+
+    for (const float yaw : {0, 90, 180, 270}) {
+        eye.SetRotation(Euler(0, yaw, 0));
+        const Bitmap picture = GetGraphics().Capture();
+        for (const Vec2& place : {Vec2(0.5f), Vec2(0.1f), Vec2(0.9f)}) {
+            EXPECT_GT(PixelOf(picture, place).Rgba().g, 0.4f) << "at yaw " << yaw << ", " << place.x;
+        }
+    }
 }
 
 TEST_F(LevelPlan, LampsCastShadowsAndCornersAreShaded) {

@@ -63,5 +63,20 @@ TEST(Cameras, AFollowingCameraFacesItsTargetAndKeepsClearOfWalls) {
     EXPECT_LT(Angle(Camera::Main()->GetTransform().Forward(), -Eye()), 0.1f);
 }
 
+TEST(Cameras, ACameraThatMayNotSwingRoundMovesInOnItsOwnSide) {
+    test::TestWorld test;
+    test.Load(R"(
+- Camera: {directed: true}
+- {name: Robot, rotation: 90}
+- {name: Wall, position: [2, 0, 0], BoxCollider: {size: [1, 9, 30]}}
+- VirtualCamera: {follow: Robot, lookAt: Robot, followOffset: [0, 1, 4], avoid: Default, swing: 0}
+)");
+    test.Step(2);
+
+    EXPECT_GT(Eye().x, 0.5f);
+    EXPECT_LT(Eye().x, 1.5f);
+    EXPECT_NEAR(Eye().z, 0, 0.01f);
+}
+
 }  // namespace
 }  // namespace keyhole::engine

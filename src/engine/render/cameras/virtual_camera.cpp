@@ -27,6 +27,7 @@ void VirtualCamera::Fields(FieldVisitor& field) {
     field("screenOffset", screenOffset);
     field("damping", damping);
     field("avoid", avoid);
+    field("swing", swing);
     field("fieldOfView", fieldOfView);
     field("priority", priority);
     field("blendIn", blendIn);
@@ -65,9 +66,10 @@ Vec3 VirtualCamera::ClearOffset(Vec3 pivot, Vec3 offset) const {
     if (avoid == LayerMask() || wanted == 0) return offset;
 
     Vec3 best(0);
-    for (int swing = 0; swing < kSwings; ++swing) {
-        const int steps = (swing + 1) / 2;
-        const Vec3 direction = Euler(0, steps * (swing % 2 ? kSwingDegrees : -kSwingDegrees), 0) * offset / wanted;
+    const int tries = std::min(kSwings, 1 + 2 * static_cast<int>(swing / kSwingDegrees));
+    for (int turn = 0; turn < tries; ++turn) {
+        const int steps = (turn + 1) / 2;
+        const Vec3 direction = Euler(0, steps * (turn % 2 ? kSwingDegrees : -kSwingDegrees), 0) * offset / wanted;
         float room = wanted;
         const auto limit = [&](Vec3 from, Vec3 to) {
             const float length = glm::distance(from, to);

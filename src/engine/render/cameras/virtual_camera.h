@@ -39,6 +39,7 @@ public:
     Vec2 screenOffset{0};  ///< Degrees by which the target sits right of and above the middle of the picture.
     float damping = 0;     ///< About the seconds that it takes to catch up.
     LayerMask avoid;       ///< While following, it swings round or moves in to keep these from hiding the target.
+    float swing = 180;     ///< Degrees to each side by which it may swing round; beyond, it only moves in.
     float fieldOfView = 65;
     int priority = 0;
     float blendIn = 0;              ///< Seconds in which the view comes here; 0 cuts.

@@ -61,7 +61,7 @@ void LossState::ShowScreen() {
 
 void LossState::GetTasksRewardAndBackToLobbyDelayed() {
     if (!TryLeave()) return;
-    if (_configurator->CoinsForTasks <= 0) {
+    if (_configurator->CoinsForLevel <= 0) {
         Manager->ToLobby();
     } else {
         FlyTaskCoinsAndLeave(*_panel->noThanksCoinsAnimationPoints, kAfterCoinsDelay);
@@ -114,7 +114,9 @@ void GameOverState::ConfigureAndShowPlayerPresentation() const {
 void GameOverState::KnockOver() const {
     const Ref<characters::Unit> hunter = _levels->CurrentLevel->playersHolder->Hunter;
     _presentation->Push(engine::Normalized(_player->GetTransform().Position() - hunter->GetTransform().Position()));
-    Ref(_cameras->GetCamera(CameraName::PlayerDeath))->lookAt = &Ref(_presentation->Ragdoll())->chest->GetTransform();
+    // The one who caught it stands behind it, in the same picture.
+    _presentation->FrameWith(&hunter->GetTransform());
+    Ref(_cameras->GetCamera(CameraName::PlayerDeath))->lookAt = _presentation->cameraFramePoint;
     _cameras->Switch(CameraName::PlayerDeath);
 }
 

@@ -63,7 +63,7 @@ bool ResultState::TryLeave() {
 }
 
 void ResultState::FlyTaskCoinsAndLeave(const ui::CurrencyRewardPoints& points, float lobbyDelay) {
-    _flight.Send(_configurator->CoinsForTasks, points, [this, lobbyDelay] {
+    _flight.Send(_configurator->CoinsForLevel, points, [this, lobbyDelay] {
         if (_isLeaving) BackToLobbyDelayed(lobbyDelay);
     });
 }
