@@ -140,8 +140,15 @@ extern "C" int dlclose(void*) {
     return 0;
 }
 
-// SDL leaves its connection to the desktop's message bus behind when it quits.
+// The leak checker's walk through threads' dynamic storage reads a stale slot once the GL driver has loaded its own,
+// and crashes now and then, by how memory happens to lie. So it leaves thread storage out.
+extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "use_tls=0";
+}
+
+// SDL leaves its connection to the desktop's message bus behind when it quits. The loader and the sound library keep
+// what they hold in thread storage, which the leak checker does not read.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libdbus-1.so";
+    return "leak:libdbus-1.so\nleak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:libpulse.so";
 }
 #endif
