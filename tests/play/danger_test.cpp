@@ -1,3 +1,4 @@
+#include "characters/bots/enemy.h"
 #include "characters/effects/hunter_detector.h"
 #include "characters/effects/post_processing_controller.h"
 #include "characters/player/player.h"
@@ -26,6 +27,16 @@ TEST_F(Danger, TheVignetteRisesWithTheSquareOfTheHuntersNearness) {
         Game().Step();
         EXPECT_NEAR(post.gameplayProfile->vignette->intensity, intensity, 0.02f) << distance;
     }
+}
+
+// The first chapter's levels name a hunter that sees less far and reacts later than the one its template brings.
+TEST_F(Danger, TheHunterPlaysByTheSettingsThatItsLevelNames) {
+    StartInLobby();
+    StartRound("Hide");
+    const auto& hunter = static_cast<const characters::Enemy&>(*flow::PlayersHolder::Instance->Hunter);
+    const characters::EnemyStateSettings& usual = engine::Template<characters::Enemy>("bots/hunter")->Settings();
+    EXPECT_LT(hunter.Settings().findTargetsToPursuitRadius, usual.findTargetsToPursuitRadius);
+    EXPECT_GT(hunter.Settings().findTargetsToPursuitDelay, usual.findTargetsToPursuitDelay);
 }
 
 }  // namespace

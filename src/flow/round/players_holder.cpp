@@ -16,6 +16,7 @@ using characters::Unit, characters::UnitRole;
 
 void PlayersHolder::Fields(engine::FieldVisitor& field) {
     field("enemyTemplate", enemyTemplate);
+    field("hunterSettings", hunterSettings);
     field("canSelectPlayer", canSelectPlayer);
 }
 
@@ -36,6 +37,7 @@ void PlayersHolder::Load(ui::CounterView& counterView, characters::Player& playe
     if (!isSeeking) {
         characters::Enemy* hunter =
             hunterData.enemyTemplate.Instantiate(hunterPoint.Position(), hunterPoint.Rotation(), &hunterPoint);
+        if (hunterSettings) hunter->enemyStateSettings = hunterSettings;
         hunter->StartMovePoint = &hunterPoint;
         Hunter = Enemies.emplace_back(hunter);
     }

@@ -6,6 +6,7 @@ namespace keyhole::characters {
 class Enemy;
 class Player;
 class Unit;
+struct EnemyStateSettings;
 struct HunterData;
 }  // namespace keyhole::characters
 
@@ -40,6 +41,8 @@ public:
 
     Event<characters::Unit&, int> Updated;  ///< A bot has died; with the number of living units.
     Template<characters::Enemy> enemyTemplate;
+    /// How the level's hunter bot behaves, in place of what its template says; a level may leave it out.
+    Asset<characters::EnemyStateSettings> hunterSettings;
     bool canSelectPlayer = true;
     std::vector<Ref<characters::Unit>> alivePlayers;  ///< The living bots, then the player, who always stays.
     std::vector<Ref<characters::Enemy>> Enemies;
