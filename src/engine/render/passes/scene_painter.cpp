@@ -13,6 +13,8 @@ constexpr float kReferenceHeight = 1080;
 constexpr float kSilhouetteOpacity = 0.55f;
 /// Stencil marks from here on are silhouettes'; those below are outlines'.
 constexpr int kSilhouetteMarks = 128;
+/// Above every silhouette's mark, so that none is drawn over the hands.
+constexpr int kHandsMark = 255;
 
 enum class Turn { Static, Moving, SeeThrough, Foreground, ForegroundSeeThrough };
 
@@ -20,6 +22,12 @@ Turn TurnOf(const SurfaceItem& item) {
     if (item.foreground) return item.IsSeeThrough() ? Turn::ForegroundSeeThrough : Turn::Foreground;
     if (item.IsSeeThrough()) return Turn::SeeThrough;
     return item.transform ? Turn::Moving : Turn::Static;
+}
+
+/// What is drawn next lies in front of the whole world, yet behind the hands.
+void DrawOverWorld() {
+    gl::SetDepthRange(kForegroundDepth, kForegroundDepth);
+    gl::SetDepth(gl::DepthTest::Nearer);
 }
 
 std::vector<const Outline*> OutlinesIn(const DrawList& list) {
@@ -46,6 +54,12 @@ void ScenePainter::Paint(DrawList& list, Color background) {
     };
 
     gl::Clear(background);
+    // The hands go first: the world behind them then fails the depth test and is never shaded.
+    gl::SetDepthRange(0, kForegroundDepth);
+    gl::SetStencil(gl::StencilTest::Always, kHandsMark, gl::StencilWrite::Replace);
+    DrawSolid(list, those(Turn::Foreground));
+    gl::SetStencil(gl::StencilTest::Off);
+
     gl::SetDepthRange(kForegroundDepth, 1);
     DrawSolid(list, those(Turn::Static));
     DrawSilhouettes(list);
@@ -56,7 +70,6 @@ void ScenePainter::Paint(DrawList& list, Color background) {
     _quads.Draw(list, list.quads, kParticleFadeDepth);
 
     gl::SetDepthRange(0, kForegroundDepth);
-    DrawSolid(list, those(Turn::Foreground));
     DrawSeeThrough(list, those(Turn::ForegroundSeeThrough), {});
     _quads.Draw(list, list.foregroundQuads);
     gl::SetDepthRange(0, 1);
@@ -90,7 +103,8 @@ void ScenePainter::DrawSilhouettes(const DrawList& list) {
     for (const Outline* outline : OutlinesIn(list)) {
         if (outline->mode != OutlineMode::OutlineAndSilhouette) continue;
         gl::SetDepth(gl::DepthTest::Farther);
-        gl::SetStencil(gl::StencilTest::NotEqual, kSilhouetteMarks + mark++ % kSilhouetteMarks,
+        // Each mark is above the ones before, so that a silhouette covers another's but never its own or the hands.
+        gl::SetStencil(gl::StencilTest::Below, kSilhouetteMarks + mark++ % (kHandsMark - kSilhouetteMarks),
                        gl::StencilWrite::Replace);
         DrawHulls(list, *outline, 0, kSilhouetteOpacity);
     }
@@ -101,16 +115,17 @@ void ScenePainter::DrawOutlines(const DrawList& list) {
     int mark = 0;
     for (const Outline* outline : OutlinesIn(list)) {
         mark = mark % (kSilhouetteMarks - 1) + 1;
-        gl::SetDepth(gl::DepthTest::Off);
+        DrawOverWorld();
         gl::SetStencil(gl::StencilTest::Always, mark, gl::StencilWrite::Replace);
         gl::SetColorWrite(false);
         DrawHulls(list, *outline, 0, 1);
         gl::SetColorWrite(true);
-        if (outline->mode == OutlineMode::OutlineVisible) gl::SetDepth(gl::DepthTest::Nearer);
+        if (outline->mode == OutlineMode::OutlineVisible) gl::SetDepthRange(kForegroundDepth, 1);
         gl::SetStencil(gl::StencilTest::NotEqual, mark, gl::StencilWrite::Replace);
         DrawHulls(list, *outline, outline->width, 1);
     }
     gl::SetStencil(gl::StencilTest::Off);
+    gl::SetDepthRange(kForegroundDepth, 1);
     gl::SetDepth(gl::DepthTest::Nearer);
 }
 
