@@ -159,6 +159,18 @@ TEST_F(Drawing, HandsCoverOutlinesAndSilhouettesOfWhatIsBehindThem) {
     EXPECT_TRUE(IsNear(At({0.9f, 0.5f}), kBlue));
 }
 
+TEST_F(Drawing, ABodyCastsNoSilhouetteOverItself) {
+    AddWall(9, kBlue);
+    test.Load(R"(
+- name: Prey
+  Outline: {color: FF0000, mode: OutlineAndSilhouette}
+  children:
+  - {position: [0, 0, 4], ModelRenderer: {model: {parts: ball 1 00FF00 glow}}}
+  - {position: [0, 0, 6], ModelRenderer: {model: {parts: ball 1 00FF00 glow}}}
+)");
+    EXPECT_TRUE(IsNear(At(), kGreen)) << "the nearer ball hides the farther, but no wall hides either";
+}
+
 TEST_F(Drawing, WhatIsBehindAWallIsLeftOutUntilTheWallTurnsSeeThrough) {
     Material plaster;
     StaticGeometry& level = AddWall(2, kBlue, &plaster);

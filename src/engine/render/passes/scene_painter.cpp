@@ -18,10 +18,16 @@ constexpr int kHandsMark = 255;
 
 enum class Turn { Static, Moving, SeeThrough, Foreground, ForegroundSeeThrough };
 
-Turn TurnOf(const SurfaceItem& item) {
+/// Things that move join the level's nearest-first order, so that near ones hide it too, unless they must wait apart.
+Turn TurnOf(const SurfaceItem& item, bool movingApart) {
     if (item.foreground) return item.IsSeeThrough() ? Turn::ForegroundSeeThrough : Turn::Foreground;
     if (item.IsSeeThrough()) return Turn::SeeThrough;
-    return item.transform ? Turn::Moving : Turn::Static;
+    return item.transform && movingApart ? Turn::Moving : Turn::Static;
+}
+
+bool HasSilhouettes(const DrawList& list) {
+    return std::ranges::any_of(
+        list.outlines, [](const OutlineItem& item) { return item.outline->mode == OutlineMode::OutlineAndSilhouette; });
 }
 
 /// What is drawn next lies in front of the whole world, yet behind the hands.
@@ -44,13 +50,17 @@ ScenePainter::ScenePainter(Content& content)
     : _surfaces(content), _quads(content), _outline("outline", content.ReadText("shaders/outline.glsl")) {}
 
 void ScenePainter::Paint(DrawList& list, Color background) {
+    // Silhouettes are drawn while only the level is in the depth buffer.
+    const auto turnOf = [movingApart = HasSilhouettes(list)](const SurfaceItem& item) {
+        return TurnOf(item, movingApart);
+    };
     // Solid things go nearest first, so that what they hide is never shaded; see-through ones farthest first.
-    std::ranges::stable_sort(list.surfaces, {}, [](const SurfaceItem& item) {
-        return std::pair(TurnOf(item), item.IsSeeThrough() ? -item.distance : item.distance);
+    std::ranges::stable_sort(list.surfaces, {}, [&turnOf](const SurfaceItem& item) {
+        return std::pair(turnOf(item), item.IsSeeThrough() ? -item.distance : item.distance);
     });
     std::ranges::stable_sort(list.custom, std::greater(), &CustomItem::distance);
-    const auto those = [&list](Turn turn) {
-        return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, TurnOf));
+    const auto those = [&list, &turnOf](Turn turn) {
+        return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, turnOf));
     };
 
     gl::Clear(background);
