@@ -40,6 +40,17 @@ protected:
         return level;
     }
 
+    /// A ball with a red outline, behind a blue wall at a depth of 2. Its outline reaches to 0.62 of the picture.
+    Outline& AddPreyBehindAWall() {
+        AddWall(2, kBlue);
+        test.Load(R"(
+- name: Prey
+  Outline: {color: FF0000, width: 40}
+  children: [{position: [0, 0, 5], ModelRenderer: {model: {parts: ball 1}}}]
+)");
+        return test.Get<Outline>("Prey");
+    }
+
     Window window{{.size = Vec2i(16), .offscreen = true}};
     test::TestWorld test;
 };
@@ -117,15 +128,10 @@ TEST_F(Drawing, MovingThingsTakeTheLightOfWhereTheyStand) {
 }
 
 TEST_F(Drawing, OutlinesAndHandsShowThroughWalls) {
-    AddWall(2, kBlue);
-    test.Load(R"(
-- name: Prey
-  Outline: {color: FF0000, width: 40}
-  children: [{position: [0, 0, 5], ModelRenderer: {model: {parts: ball 1}}}]
-- {Foreground: {}, children: [{position: [2, -2, 4], ModelRenderer: {model: {parts: ball .5 00FF00 glow}}}]}
-)");
+    auto& outline = AddPreyBehindAWall();
+    test.Load(
+        "- {Foreground: {}, children: [{position: [2, -2, 4], ModelRenderer: {model: {parts: ball .5 00FF00 glow}}}]}");
     const Vec2 rim(0.62f, 0.5f);
-    auto& outline = test.Get<Outline>("Prey");
     EXPECT_TRUE(IsNear(At({0.75f, 0.25f}), kGreen));
     EXPECT_TRUE(IsNear(At(rim), kRed));
     EXPECT_TRUE(IsNear(At(), kBlue));
@@ -137,6 +143,32 @@ TEST_F(Drawing, OutlinesAndHandsShowThroughWalls) {
     outline.mode = OutlineMode::OutlineAll;
     outline.SetEnabled(false);
     EXPECT_TRUE(IsNear(At(rim), kBlue));
+}
+
+TEST_F(Drawing, HandsCoverOutlinesAndSilhouettesOfWhatIsBehindThem) {
+    auto& outline = AddPreyBehindAWall();
+    test.Load(
+        "- {Foreground: {}, children: [{position: [0, 0, 1], ModelRenderer: {model: {parts: ball .4 00FF00 glow}}}]}");
+    for (const OutlineMode mode :
+         {OutlineMode::OutlineAll, OutlineMode::OutlineAndSilhouette, OutlineMode::OutlineVisible}) {
+        outline.mode = mode;
+        for (const Vec2& place : {Vec2(0.5f), Vec2(0.62f, 0.5f)}) {
+            EXPECT_TRUE(IsNear(At(place), kGreen)) << static_cast<int>(mode) << " at " << place.x;
+        }
+    }
+    EXPECT_TRUE(IsNear(At({0.9f, 0.5f}), kBlue));
+}
+
+TEST_F(Drawing, ABodyCastsNoSilhouetteOverItself) {
+    AddWall(9, kBlue);
+    test.Load(R"(
+- name: Prey
+  Outline: {color: FF0000, mode: OutlineAndSilhouette}
+  children:
+  - {position: [0, 0, 4], ModelRenderer: {model: {parts: ball 1 00FF00 glow}}}
+  - {position: [0, 0, 6], ModelRenderer: {model: {parts: ball 1 00FF00 glow}}}
+)");
+    EXPECT_TRUE(IsNear(At(), kGreen)) << "the nearer ball hides the farther, but no wall hides either";
 }
 
 TEST_F(Drawing, WhatIsBehindAWallIsLeftOutUntilTheWallTurnsSeeThrough) {

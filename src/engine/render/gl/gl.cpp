@@ -253,7 +253,7 @@ void SetCulling(Culling culling) {
 }
 
 void SetStencil(StencilTest test, int reference, StencilWrite write) {
-    constexpr GLenum kTests[] = {GL_ALWAYS, GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL};
+    constexpr GLenum kTests[] = {GL_ALWAYS, GL_ALWAYS, GL_EQUAL, GL_NOTEQUAL, GL_GREATER};
     constexpr GLenum kWrites[] = {GL_KEEP, GL_REPLACE, GL_INCR};
     if (!Switch(GL_STENCIL_TEST, test != StencilTest::Off)) return;
     glStencilFunc(kTests[static_cast<int>(test)], reference, 0xFF);

@@ -140,7 +140,7 @@ private:
 enum class Blending { Off, Premultiplied };
 enum class DepthTest { Off, Nearer, Farther };
 enum class Culling { Off, Back, Front };
-enum class StencilTest { Off, Always, Equal, NotEqual };
+enum class StencilTest { Off, Always, Equal, NotEqual, Below };  ///< Below: where the mark is under the reference.
 enum class StencilWrite { Keep, Replace, Increment };
 
 void SetBlending(Blending blending);

@@ -13,13 +13,27 @@ constexpr float kReferenceHeight = 1080;
 constexpr float kSilhouetteOpacity = 0.55f;
 /// Stencil marks from here on are silhouettes'; those below are outlines'.
 constexpr int kSilhouetteMarks = 128;
+/// Above every silhouette's mark, so that none is drawn over the hands.
+constexpr int kHandsMark = 255;
 
 enum class Turn { Static, Moving, SeeThrough, Foreground, ForegroundSeeThrough };
 
-Turn TurnOf(const SurfaceItem& item) {
+/// Things that move join the level's nearest-first order, so that near ones hide it too, unless they must wait apart.
+Turn TurnOf(const SurfaceItem& item, bool movingApart) {
     if (item.foreground) return item.IsSeeThrough() ? Turn::ForegroundSeeThrough : Turn::Foreground;
     if (item.IsSeeThrough()) return Turn::SeeThrough;
-    return item.transform ? Turn::Moving : Turn::Static;
+    return item.transform && movingApart ? Turn::Moving : Turn::Static;
+}
+
+bool HasSilhouettes(const DrawList& list) {
+    return std::ranges::any_of(
+        list.outlines, [](const OutlineItem& item) { return item.outline->mode == OutlineMode::OutlineAndSilhouette; });
+}
+
+/// What is drawn next lies in front of the whole world, yet behind the hands.
+void DrawOverWorld() {
+    gl::SetDepthRange(kForegroundDepth, kForegroundDepth);
+    gl::SetDepth(gl::DepthTest::Nearer);
 }
 
 std::vector<const Outline*> OutlinesIn(const DrawList& list) {
@@ -36,16 +50,26 @@ ScenePainter::ScenePainter(Content& content)
     : _surfaces(content), _quads(content), _outline("outline", content.ReadText("shaders/outline.glsl")) {}
 
 void ScenePainter::Paint(DrawList& list, Color background) {
+    // Silhouettes are drawn while only the level is in the depth buffer.
+    const auto turnOf = [movingApart = HasSilhouettes(list)](const SurfaceItem& item) {
+        return TurnOf(item, movingApart);
+    };
     // Solid things go nearest first, so that what they hide is never shaded; see-through ones farthest first.
-    std::ranges::stable_sort(list.surfaces, {}, [](const SurfaceItem& item) {
-        return std::pair(TurnOf(item), item.IsSeeThrough() ? -item.distance : item.distance);
+    std::ranges::stable_sort(list.surfaces, {}, [&turnOf](const SurfaceItem& item) {
+        return std::pair(turnOf(item), item.IsSeeThrough() ? -item.distance : item.distance);
     });
     std::ranges::stable_sort(list.custom, std::greater(), &CustomItem::distance);
-    const auto those = [&list](Turn turn) {
-        return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, TurnOf));
+    const auto those = [&list, &turnOf](Turn turn) {
+        return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, turnOf));
     };
 
     gl::Clear(background);
+    // The hands go first: the world behind them then fails the depth test and is never shaded.
+    gl::SetDepthRange(0, kForegroundDepth);
+    gl::SetStencil(gl::StencilTest::Always, kHandsMark, gl::StencilWrite::Replace);
+    DrawSolid(list, those(Turn::Foreground));
+    gl::SetStencil(gl::StencilTest::Off);
+
     gl::SetDepthRange(kForegroundDepth, 1);
     DrawSolid(list, those(Turn::Static));
     DrawSilhouettes(list);
@@ -56,7 +80,6 @@ void ScenePainter::Paint(DrawList& list, Color background) {
     _quads.Draw(list, list.quads, kParticleFadeDepth);
 
     gl::SetDepthRange(0, kForegroundDepth);
-    DrawSolid(list, those(Turn::Foreground));
     DrawSeeThrough(list, those(Turn::ForegroundSeeThrough), {});
     _quads.Draw(list, list.foregroundQuads);
     gl::SetDepthRange(0, 1);
@@ -90,7 +113,8 @@ void ScenePainter::DrawSilhouettes(const DrawList& list) {
     for (const Outline* outline : OutlinesIn(list)) {
         if (outline->mode != OutlineMode::OutlineAndSilhouette) continue;
         gl::SetDepth(gl::DepthTest::Farther);
-        gl::SetStencil(gl::StencilTest::NotEqual, kSilhouetteMarks + mark++ % kSilhouetteMarks,
+        // Each mark is above the ones before, so that a silhouette covers another's but never its own or the hands.
+        gl::SetStencil(gl::StencilTest::Below, kSilhouetteMarks + mark++ % (kHandsMark - kSilhouetteMarks),
                        gl::StencilWrite::Replace);
         DrawHulls(list, *outline, 0, kSilhouetteOpacity);
     }
@@ -101,16 +125,17 @@ void ScenePainter::DrawOutlines(const DrawList& list) {
     int mark = 0;
     for (const Outline* outline : OutlinesIn(list)) {
         mark = mark % (kSilhouetteMarks - 1) + 1;
-        gl::SetDepth(gl::DepthTest::Off);
+        DrawOverWorld();
         gl::SetStencil(gl::StencilTest::Always, mark, gl::StencilWrite::Replace);
         gl::SetColorWrite(false);
         DrawHulls(list, *outline, 0, 1);
         gl::SetColorWrite(true);
-        if (outline->mode == OutlineMode::OutlineVisible) gl::SetDepth(gl::DepthTest::Nearer);
+        if (outline->mode == OutlineMode::OutlineVisible) gl::SetDepthRange(kForegroundDepth, 1);
         gl::SetStencil(gl::StencilTest::NotEqual, mark, gl::StencilWrite::Replace);
         DrawHulls(list, *outline, outline->width, 1);
     }
     gl::SetStencil(gl::StencilTest::Off);
+    gl::SetDepthRange(kForegroundDepth, 1);
     gl::SetDepth(gl::DepthTest::Nearer);
 }
 
