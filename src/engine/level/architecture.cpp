@@ -74,6 +74,7 @@ MeshData& Batches::For(Material* material) {
 
 Architecture::Architecture(const FloorPlan& plan) : _plan(plan) {
     _core.unlit = true;
+    _core.withinWalls = true;
 }
 
 void Architecture::Build(Vec2i cell, Batches& batches) {

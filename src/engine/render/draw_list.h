@@ -58,8 +58,10 @@ public:
     DrawList(const View& view, const Environment& environment, float time)
         : view(view), environment(environment), time(time) {}
 
-    /// False when the box is out of the picture or behind walls.
-    bool MaySee(const Bounds& bounds) const { return view.MaySee(bounds) && sight.MaySee(bounds); }
+    /// False when the box is out of the picture or behind walls; see `SightLines::MaySee`.
+    bool MaySee(const Bounds& bounds, bool byWalls = true) const {
+        return view.MaySee(bounds) && sight.MaySee(bounds, byWalls);
+    }
     float DistanceTo(const Bounds& bounds) const;
 
     /// For what draws itself, such as a label. It is called after the surfaces, farthest first, with premultiplied

@@ -45,6 +45,8 @@ public:
     bool unlit = false;                         ///< Shows its colour as it is. A baker leaves its vertex colours alone.
     bool fog = true;
     bool doubleSided = false;
+    /// Faces into a wall, as the wall's own inside does: level geometry draws it only while the eye is in a wall.
+    bool withinWalls = false;
     Blend blend = Blend::Solid;
 
     std::vector<PatternLayer> pattern;  ///< Multiplies the colour.

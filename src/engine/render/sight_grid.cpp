@@ -29,6 +29,15 @@ float HalfSweep(const View& view) {
 
 }  // namespace
 
+Vec2i SightGrid::CellOf(Vec3 point) const {
+    return glm::floor((Vec2(point.x, point.z) - origin) / cellSize);
+}
+
+bool SightGrid::IsWall(Vec2i cell) const {
+    const bool onGrid = cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y;
+    return onGrid && blocks.size() == static_cast<std::size_t>(size.x * size.y) && blocks[cell.x + cell.y * size.x];
+}
+
 SightLines::SightLines(const SightGrid& grid, const View& view) {
     const Vec2 eye = InCells(grid, view.position);
     const Vec2i cell(glm::floor(eye));
@@ -58,14 +67,15 @@ void SightLines::Trace(Vec2 from, Vec2 direction) {
     }
 }
 
-bool SightLines::MaySee(const Bounds& bounds) const {
+bool SightLines::MaySee(const Bounds& bounds, bool byWalls) const {
     if (!_grid || bounds.max.y > _grid->height + kHeadroom) return true;
     const Vec2i low = glm::max(Vec2i(glm::floor(InCells(*_grid, bounds.min - kMargin))), 0);
     const Vec2i high = glm::min(Vec2i(glm::floor(InCells(*_grid, bounds.max + kMargin))), _grid->size - 1);
     if (low.x > high.x || low.y > high.y) return true;
     for (int z = low.y; z <= high.y; ++z) {
         for (int x = low.x; x <= high.x; ++x) {
-            if (_seen[x + z * _grid->size.x]) return true;
+            const int index = x + z * _grid->size.x;
+            if (_seen[index] && (byWalls || !_grid->blocks[index])) return true;
         }
     }
     return false;

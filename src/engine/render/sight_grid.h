@@ -14,6 +14,10 @@ struct SightGrid {
     Vec2i size{0};
     float height = 3;                  ///< An eye above this sees everything.
     std::vector<std::uint8_t> blocks;  ///< At x + z * size.x: 1 for a cell that is wall throughout.
+
+    Vec2i CellOf(Vec3 point) const;
+    /// False off the grid.
+    bool IsWall(Vec2i cell) const;
 };
 
 /// The cells of a grid that one view can see into.
@@ -23,7 +27,9 @@ public:
     SightLines() = default;
     SightLines(const SightGrid& grid, const View& view);
 
-    bool MaySee(const Bounds& bounds) const;
+    /// A wall that a ray stops on counts as seen, for what sticks out of it. Without `byWalls` only the open cells round
+    /// the box count: what stands in the open behind a wall then stays hidden, however near the wall's face it is.
+    bool MaySee(const Bounds& bounds, bool byWalls = true) const;
 
 private:
     void Trace(Vec2 from, Vec2 direction);

@@ -6,29 +6,31 @@ namespace keyhole::engine {
 
 namespace {
 
-/// Across, in units of length: small enough to leave most of what is out of the picture out, and large enough that a
-/// part is drawn in a few runs.
-constexpr float kPieceSize = 2.5f;
 /// In indices: a gap this short between two pieces in sight is drawn with them, which costs less than another call.
 constexpr int kShortGap = 192;
+/// How far a triangle's middle moves along its normal before its cell is found, so that a face on the edge of a cell
+/// belongs to the cell that it faces, from which it is seen, and not to the wall behind it.
+constexpr float kFacingShift = 0.05f;
 
 }  // namespace
 
-void StaticGeometry::Chunk::EnsureBaked() {
+void StaticGeometry::Chunk::EnsureBaked(const SightGrid& grid) {
     if (!bake) return;
     mesh.parts = std::exchange(bake, nullptr)();
-    for (MeshPart& part : mesh.parts) pieces.push_back(CutIntoPieces(part.data));
+    for (MeshPart& part : mesh.parts) pieces.push_back(CutIntoPieces(part.data, grid));
 }
 
-/// Orders the triangles by the square of the floor that they stand on.
-std::vector<StaticGeometry::Piece> StaticGeometry::CutIntoPieces(MeshData& data) {
-    const Vec3 corner = data.GetBounds().min;
+/// Orders the triangles by the cell of the sight grid that they stand in, so that a piece shows and hides with its cell.
+std::vector<StaticGeometry::Piece> StaticGeometry::CutIntoPieces(MeshData& data, const SightGrid& grid) {
     const auto squareOf = [&](std::size_t index) {
-        const std::uint32_t* corners = &data.indices[index];
-        const Vec3 middle = (data.vertices[corners[0]].position + data.vertices[corners[1]].position +
-                             data.vertices[corners[2]].position) /
-                            3.0f;
-        return glm::ivec2(glm::floor((Vec2(middle.x, middle.z) - Vec2(corner.x, corner.z)) / kPieceSize));
+        Vec3 middle(0), normal(0);
+        for (int corner = 0; corner < 3; ++corner) {
+            const Vertex& vertex = data.vertices[data.indices[index + corner]];
+            middle += vertex.position / 3.0f;
+            normal += vertex.normal;
+        }
+        const Vec3 seenFrom = middle + Normalized(normal) * kFacingShift;
+        return grid.CellOf(seenFrom);
     };
     std::vector<std::pair<glm::ivec2, std::size_t>> triangles;
     for (std::size_t index = 0; index + 2 < data.indices.size(); index += 3)
@@ -42,7 +44,7 @@ std::vector<StaticGeometry::Piece> StaticGeometry::CutIntoPieces(MeshData& data)
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         if (i == 0 || triangles[i].first != triangles[i - 1].first) {
             const Vec3 first = data.vertices[data.indices[triangles[i].second]].position;
-            pieces.push_back({{first, first}, static_cast<int>(indices.size()), 0});
+            pieces.push_back({{first, first}, static_cast<int>(indices.size()), 0, grid.IsWall(triangles[i].first)});
         }
         for (int k = 0; k < 3; ++k) {
             const std::uint32_t vertex = data.indices[triangles[i].second + k];
@@ -62,7 +64,7 @@ void StaticGeometry::AddChunk(const Bounds& bounds, Bake bake) {
 void StaticGeometry::BakeAll() {
     for (Chunk& chunk : _chunks) {
         if (!chunk.bake) continue;
-        chunk.EnsureBaked();
+        chunk.EnsureBaked(sight);
         for (const MeshPart& part : chunk.mesh.parts) {
             if (part.material) part.material->GetTexture();
         }
@@ -73,7 +75,7 @@ bool StaticGeometry::BakeNext(const DrawList& list) {
     const auto next =
         std::ranges::find_if(_chunks, [&list](const Chunk& chunk) { return chunk.bake && list.MaySee(chunk.bounds); });
     if (next == _chunks.end()) return false;
-    next->EnsureBaked();
+    next->EnsureBaked(sight);
     return true;
 }
 
@@ -93,11 +95,18 @@ void StaticGeometry::Prepare(DrawList& list) {
     if (WallsHide()) list.sight = SightLines(sight, list.view);
 }
 
+bool StaticGeometry::IsWithinWall(Vec3 point) const {
+    return point.y < sight.height && sight.IsWall(sight.CellOf(point));
+}
+
 void StaticGeometry::Submit(DrawList& list) {
+    const bool eyeWithinWall = IsWithinWall(list.view.position);
     for (Chunk& chunk : _chunks) {
         if (!list.MaySee(chunk.bounds)) continue;
-        chunk.EnsureBaked();
+        chunk.EnsureBaked(sight);
         for (std::size_t part = 0; part < chunk.mesh.parts.size(); ++part) {
+            const Material* material = chunk.mesh.parts[part].material;
+            if (material && material->withinWalls && !eyeWithinWall) continue;
             if (list.MaySee(chunk.mesh.PartBounds(part))) SubmitPieces(list, chunk.mesh, part, chunk.pieces[part]);
         }
     }
@@ -114,7 +123,7 @@ void StaticGeometry::SubmitPieces(DrawList& list, const Mesh& mesh, std::size_t 
         list.surfaces.back().count = run->count;
     };
     for (const Piece& piece : pieces) {
-        if (!list.MaySee(piece.bounds)) continue;
+        if (!list.MaySee(piece.bounds, piece.inWall)) continue;
         if (run && piece.first - (run->first + run->count) <= kShortGap) {
             run->bounds.Include(piece.bounds.min);
             run->bounds.Include(piece.bounds.max);

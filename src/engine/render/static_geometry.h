@@ -24,6 +24,8 @@ public:
 
     /// False while one of the walls' materials is see-through.
     bool WallsHide() const;
+    /// In a cell of the sight grid that is wall throughout.
+    bool IsWithinWall(Vec3 point) const;
     void Prepare(DrawList& list) override;
     void Submit(DrawList& list) override;
 
@@ -31,16 +33,17 @@ public:
     std::vector<Asset<Material>> wallMaterials;
 
 private:
-    /// Triangles of a part that lie close together, in a run of its indices. Drawing only the pieces in sight spares
-    /// the processor the many triangles of a chunk that lie outside the picture.
+    /// Triangles of a part that stand in one cell of the sight grid, in a run of its indices. Drawing only the pieces in
+    /// sight spares the processor the many triangles of a chunk that lie outside the picture or behind a wall.
     struct Piece {
         Bounds bounds;
         int first = 0;
         int count = 0;
+        bool inWall = false;  ///< Its cell is wall throughout.
     };
 
     struct Chunk {
-        void EnsureBaked();
+        void EnsureBaked(const SightGrid& grid);
 
         Bounds bounds;
         Bake bake;
@@ -48,7 +51,7 @@ private:
         std::vector<std::vector<Piece>> pieces;  ///< Each part's, in the order of its indices.
     };
 
-    static std::vector<Piece> CutIntoPieces(MeshData& data);
+    static std::vector<Piece> CutIntoPieces(MeshData& data, const SightGrid& grid);
     static void SubmitPieces(DrawList& list, const Mesh& mesh, std::size_t part, std::span<const Piece> pieces);
 
     std::vector<Chunk> _chunks;

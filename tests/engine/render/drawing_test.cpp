@@ -1,5 +1,6 @@
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
+#include "engine/render/cameras/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/gl.h"
 #include "engine/render/graphics.h"
@@ -192,6 +193,28 @@ TEST_F(Drawing, WhatIsBehindAWallIsLeftOutUntilTheWallTurnsSeeThrough) {
     plaster.color.a = 0.5f;
     EXPECT_TRUE(IsNear(At(), {0.5f, 0, 0.5f}));
     EXPECT_EQ(GetGraphics().LastFrame().drawCalls, hidden + 1);
+}
+
+TEST_F(Drawing, ALevelsPiecesShowOnlyFromWhereTheyCanBeSeen) {
+    // A wall fills the row of cells from z = 2 to 3. Its near face, a screen just behind it and its inside.
+    Material inside;
+    inside.withinWalls = true;
+    auto& level = Object::Create("Level").AddComponent<StaticGeometry>();
+    level.sight = {.origin = {-10, -1}, .cellSize = 1, .size = {20, 6}, .height = 3};
+    level.sight.blocks.assign(20 * 6, 0);
+    std::fill_n(level.sight.blocks.begin() + 3 * 20, 20, 1);
+    level.AddChunk({{-2, -2, 2}, {2, 2, 3.1f}}, [&inside] {
+        return std::vector{Wall({0, 0, 2}, 2, kBlue)[0], Wall({0, 0, 3.1f}, 2, kRed)[0],
+                           Wall({0, 0, 2.9f}, 2, kGreen, &inside)[0]};
+    });
+
+    EXPECT_TRUE(IsNear(At(), kBlue));
+    // And one for the copy to the screen.
+    EXPECT_EQ(GetGraphics().LastFrame().triangles, 3) << "neither the far room nor the wall's inside";
+
+    Camera::Main()->GetTransform().SetPosition({0, 0, 2.2f});
+    EXPECT_TRUE(IsNear(At(), kGreen)) << "an eye in the wall sees its inside";
+    EXPECT_EQ(GetGraphics().LastFrame().triangles, 5);
 }
 
 TEST_F(Drawing, AWideLevelIsDrawnOnlyWhereItIsInThePicture) {
