@@ -1,5 +1,7 @@
 #include "engine/render/mesh_merging.h"
 
+#include <array>
+#include <bit>
 #include <unordered_map>
 
 namespace keyhole::engine {
@@ -41,6 +43,34 @@ struct Clusters {
 };
 
 }  // namespace
+
+void MergeUnlitTwins(MeshData& mesh) {
+    // By their bits, so that equal looks hash alike.
+    using Look = std::array<std::uint32_t, 9>;
+    const auto look = [](const Vertex& vertex) {
+        Look bits;
+        const std::array values{vertex.position.x, vertex.position.y, vertex.position.z, vertex.uv.x,   vertex.uv.y,
+                                vertex.color.r,    vertex.color.g,    vertex.color.b,    vertex.color.a};
+        std::ranges::transform(values, bits.begin(), [](float value) { return std::bit_cast<std::uint32_t>(value); });
+        return bits;
+    };
+    const auto hash = [](const Look& bits) {
+        std::size_t hash = 0;
+        for (const std::uint32_t value : bits) hash = hash * 1000003 ^ value;
+        return hash;
+    };
+    std::unordered_map<Look, std::uint32_t, decltype(hash)> firsts(mesh.vertices.size(), hash);
+    std::vector<Vertex> kept;
+    std::vector<std::uint32_t> keptAs;
+    keptAs.reserve(mesh.vertices.size());
+    for (const Vertex& vertex : mesh.vertices) {
+        const auto [found, isNew] = firsts.try_emplace(look(vertex), static_cast<std::uint32_t>(kept.size()));
+        if (isNew) kept.push_back(vertex);
+        keptAs.push_back(found->second);
+    }
+    for (std::uint32_t& index : mesh.indices) index = keptAs[index];
+    mesh.vertices = std::move(kept);
+}
 
 MeshData Welded(const MeshData& mesh, float cellSize) {
     const Clusters clusters(mesh, cellSize, false);

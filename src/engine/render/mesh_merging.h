@@ -9,5 +9,8 @@ namespace keyhole::engine {
 MeshData Welded(const MeshData& mesh, float cellSize);
 /// Keeps the look: colours, creases and patterns stay as they are.
 MeshData Coarsened(const MeshData& mesh, float cellSize);
+/// Keeps one of the vertices that only their normals tell apart, for what is drawn unlit: the fewer vertices there are,
+/// the less a processor has to transform.
+void MergeUnlitTwins(MeshData& mesh);
 
 }  // namespace keyhole::engine

@@ -1,6 +1,7 @@
 #include "engine/render/static_geometry.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh_merging.h"
 
 namespace keyhole::engine {
 
@@ -17,7 +18,10 @@ constexpr float kFacingShift = 0.05f;
 void StaticGeometry::Chunk::EnsureBaked(const SightGrid& grid) {
     if (!bake) return;
     mesh.parts = std::exchange(bake, nullptr)();
-    for (MeshPart& part : mesh.parts) pieces.push_back(CutIntoPieces(part.data, grid));
+    for (MeshPart& part : mesh.parts) {
+        pieces.push_back(CutIntoPieces(part.data, grid));
+        MergeUnlitTwins(part.data);
+    }
 }
 
 /// Orders the triangles by the cell of the sight grid that they stand in, so that a piece shows and hides with its cell.
