@@ -35,7 +35,7 @@ Vec2i SightGrid::CellOf(Vec3 point) const {
 
 bool SightGrid::IsWall(Vec2i cell) const {
     const bool onGrid = cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y;
-    return onGrid && blocks.size() == static_cast<std::size_t>(size.x * size.y) && blocks[cell.x + cell.y * size.x];
+    return onGrid && blocks.size() == static_cast<std::size_t>(size.x) * size.y && blocks[cell.x + cell.y * size.x];
 }
 
 SightLines::SightLines(const SightGrid& grid, const View& view) {

@@ -27,8 +27,8 @@ public:
     SightLines() = default;
     SightLines(const SightGrid& grid, const View& view);
 
-    /// A wall that a ray stops on counts as seen, for what sticks out of it. Without `byWalls` only the open cells round
-    /// the box count: what stands in the open behind a wall then stays hidden, however near the wall's face it is.
+    /// A wall that a ray stops on counts as seen, for what sticks out of it. Without `byWalls` only the open cells
+    /// round the box count, so that what stands just behind a wall stays hidden.
     bool MaySee(const Bounds& bounds, bool byWalls = true) const;
 
 private:

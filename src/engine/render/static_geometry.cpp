@@ -24,7 +24,7 @@ void StaticGeometry::Chunk::EnsureBaked(const SightGrid& grid) {
     }
 }
 
-/// Orders the triangles by the cell of the sight grid that they stand in, so that a piece shows and hides with its cell.
+/// Orders the triangles by the cell of the sight grid that they stand in: a piece shows and hides with its cell.
 std::vector<StaticGeometry::Piece> StaticGeometry::CutIntoPieces(MeshData& data, const SightGrid& grid) {
     const auto squareOf = [&](std::size_t index) {
         Vec3 middle(0), normal(0);

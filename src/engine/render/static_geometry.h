@@ -33,8 +33,8 @@ public:
     std::vector<Asset<Material>> wallMaterials;
 
 private:
-    /// Triangles of a part that stand in one cell of the sight grid, in a run of its indices. Drawing only the pieces in
-    /// sight spares the processor the many triangles of a chunk that lie outside the picture or behind a wall.
+    /// Triangles of a part that stand in one cell of the sight grid, in a run of its indices. Drawing only the pieces
+    /// in sight spares the processor the many triangles of a chunk that lie outside the picture or behind a wall.
     struct Piece {
         Bounds bounds;
         int first = 0;
