@@ -30,18 +30,18 @@ float HalfSweep(const View& view) {
 }  // namespace
 
 Vec2i SightGrid::CellOf(Vec3 point) const {
-    return glm::floor((Vec2(point.x, point.z) - origin) / cellSize);
+    return glm::floor(InCells(*this, point));
 }
 
 bool SightGrid::IsWall(Vec2i cell) const {
-    const bool onGrid = cell.x >= 0 && cell.y >= 0 && cell.x < size.x && cell.y < size.y;
-    return onGrid && blocks.size() == static_cast<std::size_t>(size.x) * size.y && blocks[cell.x + cell.y * size.x];
+    return Holds(*this, cell) && blocks.size() == static_cast<std::size_t>(size.x) * size.y &&
+           blocks[cell.x + cell.y * size.x];
 }
 
 SightLines::SightLines(const SightGrid& grid, const View& view) {
     const Vec2 eye = InCells(grid, view.position);
-    const Vec2i cell(glm::floor(eye));
-    if (view.position.y > grid.height || !Holds(grid, cell) || grid.blocks[cell.x + cell.y * grid.size.x]) return;
+    const Vec2i cell = grid.CellOf(view.position);
+    if (view.position.y > grid.height || !Holds(grid, cell) || grid.IsWall(cell)) return;
     _grid = &grid;
     _seen.resize(grid.blocks.size());
     const float heading = Yaw(view.forward);
