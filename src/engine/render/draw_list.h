@@ -24,6 +24,8 @@ struct SurfaceItem {
     int coarseness = 0;
     int first = 0;  ///< A run of the part's indices; all of them while `count` is 0.
     int count = 0;
+    /// One that shows only where its object is seen: the object marks where it lies as it is drawn.
+    const Outline* outline = nullptr;
 
     bool IsSeeThrough() const { return material->blend != Blend::Solid || color.a < 1; }
 };

@@ -95,10 +95,12 @@ void Renderer::Submit(DrawList& list) {
         Mesh::CoarsenessFor(list.smallestDetail * pixel / std::max(glm::length(placement[1]), 1e-4f));
     const bool seen = style.foreground || list.sight.MaySee(bounds);
     // An outline that only shows where its object is seen has nothing to draw behind a wall.
-    if (style.outline && !style.foreground && (seen || style.outline->mode != OutlineMode::OutlineVisible)) {
+    const bool outlined = style.outline && !style.foreground;
+    if (outlined && (seen || style.outline->mode != OutlineMode::OutlineVisible)) {
         list.outlines.push_back({style.outline, mesh, &placement, coarseness});
     }
     if (!seen) return;
+    const Outline* marking = outlined && style.outline->mode == OutlineMode::OutlineVisible ? style.outline : nullptr;
 
     // Hands reach into walls, where there is no light: they take the eye's.
     const Lighting lighting = list.environment.LightAt(style.foreground ? list.view.position : bounds.Center());
@@ -108,6 +110,7 @@ void Renderer::Submit(DrawList& list) {
         if (color.a <= 0) continue;
         list.surfaces.push_back({mesh, static_cast<std::size_t>(slot), worn ? worn : &Material::Plain(), color,
                                  &placement, lighting, distance, style.foreground, coarseness});
+        list.surfaces.back().outline = marking;
     }
 }
 

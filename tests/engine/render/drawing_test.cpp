@@ -146,6 +146,30 @@ TEST_F(Drawing, OutlinesAndHandsShowThroughWalls) {
     EXPECT_TRUE(IsNear(At(rim), kBlue));
 }
 
+TEST_F(Drawing, AnOutlineSeenOnlyWhereItsObjectIsRingsItAndLeavesItsFaceAlone) {
+    AddWall(6, kBlue);
+    test.Load(R"(
+- Outline: {color: FF0000, width: 40, mode: OutlineVisible}
+  children: [{position: [0, 0, 4], ModelRenderer: {model: {parts: ball 1 00FF00 glow}}}]
+)");
+    EXPECT_TRUE(IsNear(At(), kGreen));
+    EXPECT_TRUE(IsNear(At({0.645f, 0.5f}), kRed));
+    EXPECT_TRUE(IsNear(At({0.8f, 0.5f}), kBlue));
+}
+
+TEST_F(Drawing, AFinePatternFarAwayShowsTheMeanOfItsColours) {
+    Material stripes;
+    stripes.unlit = true;
+    stripes.resolution = 64;
+    stripes.tile = Vec2(0.005f);  // More than one repeat to a pixel.
+    stripes.pattern = {{.kind = PatternKind::Fill, .colors = {kRed}, .area = {0, 0, 0.5f, 1}},
+                       {.kind = PatternKind::Fill, .colors = {kBlue}, .area = {0.5f, 0, 1, 1}}};
+    AddWall(6, kWhite, &stripes);
+    const Color mean = At();
+    EXPECT_NEAR(mean.r, 0.5f, 0.1f);
+    EXPECT_NEAR(mean.b, 0.5f, 0.1f);
+}
+
 TEST_F(Drawing, HandsCoverOutlinesAndSilhouettesOfWhatIsBehindThem) {
     auto& outline = AddPreyBehindAWall();
     test.Load(

@@ -62,15 +62,54 @@ GLenum FormatOf(const TextureOptions& options) {
     return options.channels == 1 ? GL_RED : GL_RGBA;
 }
 
+GLint InternalFormatOf(const TextureOptions& options) {
+    return options.channels == 1 ? GL_R8 : GL_RGBA8;
+}
+
+/// The next level of a mipmap: each texel is the mean of the two by two above it; an odd size repeats its edge.
+std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, Vec2i size, int channels) {
+    const Vec2i half = glm::max(size / 2, 1);
+    const auto index = [channels](int x, int y, int width) { return (std::size_t{1} * y * width + x) * channels; };
+    std::vector<std::uint8_t> smaller(index(0, half.y, half.x));
+    for (int y = 0; y < half.y; ++y) {
+        const int rows[] = {2 * y, std::min(2 * y + 1, size.y - 1)};
+        for (int x = 0; x < half.x; ++x) {
+            const int columns[] = {2 * x, std::min(2 * x + 1, size.x - 1)};
+            for (int channel = 0; channel < channels; ++channel) {
+                int sum = 2;  // Rounds to the nearest.
+                for (const int row : rows) {
+                    for (const int column : columns) sum += pixels[index(column, row, size.x) + channel];
+                }
+                smaller[index(x, y, half.x) + channel] = static_cast<std::uint8_t>(sum / 4);
+            }
+        }
+    }
+    return smaller;
+}
+
+/// Fills the levels below the first of the texture that is bound. The software driver makes them by drawing, after
+/// which every draw that reads the texture waits for the frame so far to be finished: a few milliseconds each.
+void UploadMipmaps(std::span<const std::uint8_t> pixels, Vec2i size, const TextureOptions& options) {
+    std::vector<std::uint8_t> level(pixels.begin(), pixels.end());
+    for (int index = 1; size != Vec2i(1); ++index) {
+        level = Halved(level, size, options.channels);
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, index, InternalFormatOf(options), size.x, size.y, 0, FormatOf(options),
+                     GL_UNSIGNED_BYTE, level.data());
+    }
+}
+
 }  // namespace
 
 Texture::Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options)
     : _handle(Make<glGenTextures, glDeleteTextures>()), _size(size), _options(options) {
-    const std::vector<std::uint8_t> zeros(pixels ? 0 : static_cast<std::size_t>(size.x) * size.y * options.channels);
+    const std::size_t bytes = std::size_t{1} * size.x * size.y * options.channels;
+    const std::vector<std::uint8_t> zeros(pixels ? 0 : bytes);
+    if (!pixels) pixels = zeros.data();
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, options.channels == 1 ? GL_R8 : GL_RGBA8, size.x, size.y, 0, FormatOf(options),
-                 GL_UNSIGNED_BYTE, pixels ? pixels : zeros.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(options), size.x, size.y, 0, FormatOf(options), GL_UNSIGNED_BYTE,
+                 pixels);
     // Blending two sizes doubles what a pixel costs the processor.
     const GLint shrunk = IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? shrunk : GL_LINEAR);
@@ -78,7 +117,11 @@ Texture::Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options)
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     }
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps && IsSoftware()) {
+        UploadMipmaps({pixels, bytes}, size, options);
+    } else if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     // Keeps floors sharp into the distance.
     if (options.mipmaps && !IsSoftware() &&
         StringOf(GL_EXTENSIONS).find("texture_filter_anisotropic") != std::string::npos) {

@@ -63,6 +63,7 @@ void ScenePainter::Paint(DrawList& list, Color background) {
         return Surfaces(std::ranges::equal_range(list.surfaces, turn, {}, turnOf));
     };
 
+    _outlines = OutlinesIn(list);
     gl::Clear(background);
     // The hands go first: the world behind them then fails the depth test and is never shaded.
     gl::SetDepthRange(0, kForegroundDepth);
@@ -91,7 +92,7 @@ void ScenePainter::Paint(DrawList& list, Color background) {
 void ScenePainter::DrawSolid(const DrawList& list, Surfaces items) {
     gl::SetBlending(gl::Blending::Off);
     gl::SetDepth(gl::DepthTest::Nearer, true);
-    for (const SurfaceItem& item : items) _surfaces.Draw(list, item);
+    for (const SurfaceItem& item : items) Draw(list, item);
     gl::SetBlending(gl::Blending::Premultiplied);
     gl::SetDepth(gl::DepthTest::Nearer);
 }
@@ -99,12 +100,24 @@ void ScenePainter::DrawSolid(const DrawList& list, Surfaces items) {
 void ScenePainter::DrawSeeThrough(const DrawList& list, Surfaces items, std::span<const CustomItem> custom) {
     auto item = items.begin();
     for (const CustomItem& next : custom) {
-        for (; item != items.end() && item->distance >= next.distance; ++item) _surfaces.Draw(list, *item);
+        for (; item != items.end() && item->distance >= next.distance; ++item) Draw(list, *item);
         gl::SetCulling(gl::Culling::Off);
         next.draw(list.view);
         gl::SetDepth(gl::DepthTest::Nearer);
     }
-    for (; item != items.end(); ++item) _surfaces.Draw(list, *item);
+    for (; item != items.end(); ++item) Draw(list, *item);
+}
+
+/// An object whose outline shows only where it is seen marks its own pixels for it, which saves drawing its hull.
+void ScenePainter::Draw(const DrawList& list, const SurfaceItem& item) {
+    if (item.outline) gl::SetStencil(gl::StencilTest::Always, MarkOf(*item.outline), gl::StencilWrite::Replace);
+    _surfaces.Draw(list, item);
+    if (item.outline) gl::SetStencil(gl::StencilTest::Off);
+}
+
+int ScenePainter::MarkOf(const Outline& outline) const {
+    const auto index = std::ranges::find(_outlines, &outline) - _outlines.begin();
+    return static_cast<int>(index % (kSilhouetteMarks - 1)) + 1;
 }
 
 /// Runs while only the level is in the depth buffer, so that a body does not count as hiding itself.
@@ -122,15 +135,17 @@ void ScenePainter::DrawSilhouettes(const DrawList& list) {
 }
 
 void ScenePainter::DrawOutlines(const DrawList& list) {
-    int mark = 0;
-    for (const Outline* outline : OutlinesIn(list)) {
-        mark = mark % (kSilhouetteMarks - 1) + 1;
+    for (const Outline* outline : _outlines) {
+        const int mark = MarkOf(*outline);
         DrawOverWorld();
-        gl::SetStencil(gl::StencilTest::Always, mark, gl::StencilWrite::Replace);
-        gl::SetColorWrite(false);
-        DrawHulls(list, *outline, 0, 1);
-        gl::SetColorWrite(true);
-        if (outline->mode == OutlineMode::OutlineVisible) gl::SetDepthRange(kForegroundDepth, 1);
+        if (outline->mode == OutlineMode::OutlineVisible) {
+            gl::SetDepthRange(kForegroundDepth, 1);
+        } else {
+            gl::SetStencil(gl::StencilTest::Always, mark, gl::StencilWrite::Replace);
+            gl::SetColorWrite(false);
+            DrawHulls(list, *outline, 0, 1);
+            gl::SetColorWrite(true);
+        }
         gl::SetStencil(gl::StencilTest::NotEqual, mark, gl::StencilWrite::Replace);
         DrawHulls(list, *outline, outline->width, 1);
     }

@@ -41,13 +41,19 @@ bool WarmUp(ScenePainter& painter, const View& view, int step) {
     DrawList list(view, studio, 0);
     Outline outline;
     outline.mode = OutlineMode::OutlineAndSilhouette;
+    Outline shown;
+    shown.mode = OutlineMode::OutlineVisible;
     const bool isLast = step == 2 * kLookCount;
     if (isLast) {
         list.outlines.push_back({&outline, &speck, &inPlace, 0});
         list.quads.push_back({view.position + view.forward, view.right * 0.01f, view.up * 0.01f});
     } else {
-        list.surfaces.push_back(
-            {&speck, 0, &material, kWhite.WithAlpha(step < kLookCount ? 1 : 0.5f), look.lit ? &inPlace : nullptr});
+        const bool solid = step < kLookCount;
+        SurfaceItem item{&speck, 0, &material, kWhite.WithAlpha(solid ? 1 : 0.5f), look.lit ? &inPlace : nullptr};
+        list.surfaces.push_back(item);
+        // Again as a thing that marks its own outline.
+        item.outline = &shown;
+        if (solid) list.surfaces.push_back(item);
     }
     painter.Paint(list, kBlack);
     return !isLast;

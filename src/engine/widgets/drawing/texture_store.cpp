@@ -45,7 +45,14 @@ const TextureRegion* TextureStore::Find(const Sprite& sprite, float pixels) {
 }
 
 void TextureStore::Prepare(const Sprite& sprite) {
-    if (sprite.GetPicture() && !_pictures.contains(sprite.GetPicture())) sprite.GetPicture()->Get();
+    Picture* picture = sprite.GetPicture();
+    if (!picture || _pictures.contains(picture) || std::ranges::count(_prepared, picture) > 0) return;
+    picture->Get();
+    _prepared.push_back(picture);
+}
+
+void TextureStore::MakePrepared() {
+    std::erase_if(_prepared, [this](Picture* picture) { return FindPicture(*picture) != nullptr; });
 }
 
 const TextureRegion* TextureStore::FindIcon(const std::string& file, float pixels) {

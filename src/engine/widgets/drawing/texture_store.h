@@ -31,8 +31,11 @@ public:
 
     /// An icon is drawn for about that many pixels along its longer side. None for a picture that is not made yet.
     const TextureRegion* Find(const Sprite& sprite, float pixels);
-    /// Has a sprite's picture made before it is first shown, unless it is at hand already.
+    /// Has a sprite's picture made, and its texture, before it is first shown, unless it is at hand already.
     void Prepare(const Sprite& sprite);
+    /// Makes the textures of the prepared pictures that are made by now: a frame that shows several new ones at
+    /// once would stutter.
+    void MakePrepared();
     const Glyph& FindGlyph(char32_t code);
 
 private:
@@ -54,6 +57,7 @@ private:
     int _shelfHeight = 0;
     std::map<std::string, std::map<int, TextureRegion>> _icons;
     std::map<const Picture*, KeptPicture> _pictures;
+    std::vector<Picture*> _prepared;  ///< Pictures are assets, which live as long as the store.
     std::map<char32_t, Glyph> _glyphs;
 };
 

@@ -81,7 +81,8 @@ void WidgetRenderer::Prepare(const Sprite& sprite) {
 }
 
 void WidgetRenderer::PaintScreen() {
-    Painter& painter = GetDevice().screenPainter;
+    GetDevice().textures.MakePrepared();
+    Painter& painter = _device->screenPainter;
     painter.Begin({Vec2(0), ScreenSize()});
     GetWidgets().Walk(
         [&painter](Object& object, const WidgetState& state) { PaintObject(painter, object, state, Mat4(1)); });
