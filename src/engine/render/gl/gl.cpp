@@ -15,8 +15,13 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr float kAnisotropy = 8;
+/// The software driver fills in pixels only once it is handed what was drawn. Handing it over every so many triangles
+/// lets its threads fill in what is near, which is drawn first, while the rest of the frame is being prepared. A tiled
+/// graphics card would store and reload the picture at each hand-over, so it is handed none.
+constexpr int kTrianglesPerBatch = 3000;
 
 Counters counters;
+int trianglesInBatch = 0;
 
 template <auto Generate, auto Delete>
 Handle Make() {
@@ -233,6 +238,11 @@ void Geometry::Draw(int first, int count) const {
     }
     ++counters.drawCalls;
     counters.triangles += count / 3;
+    static const bool batches = IsSoftware();
+    if (batches && (trianglesInBatch += count / 3) >= kTrianglesPerBatch) {
+        glFlush();
+        trianglesInBatch = 0;
+    }
 }
 
 Target::Target(Vec2i size, bool multisampled) : _size(size), _frame(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
