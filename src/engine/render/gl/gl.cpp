@@ -239,7 +239,8 @@ void Geometry::Draw(int first, int count) const {
     ++counters.drawCalls;
     counters.triangles += count / 3;
     static const bool batches = IsSoftware();
-    if (batches && (trianglesInBatch += count / 3) >= kTrianglesPerBatch) {
+    trianglesInBatch += count / 3;
+    if (batches && trianglesInBatch >= kTrianglesPerBatch) {
         glFlush();
         trianglesInBatch = 0;
     }
