@@ -5,6 +5,7 @@
 #include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 
+#include <bit>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -92,6 +93,10 @@ std::vector<std::uint8_t> Halved(std::span<const std::uint8_t> pixels, Vec2i siz
     return smaller;
 }
 
+int LevelsOf(Vec2i size) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+}
+
 /// Fills the levels below the first of the texture that is bound. The software driver makes them by drawing, after
 /// which every draw that reads the texture waits for the frame so far to be finished: a few milliseconds each.
 void UploadMipmaps(std::span<const std::uint8_t> pixels, Vec2i size, const TextureOptions& options) {
@@ -99,8 +104,7 @@ void UploadMipmaps(std::span<const std::uint8_t> pixels, Vec2i size, const Textu
     for (int index = 1; size != Vec2i(1); ++index) {
         level = Halved(level, size, options.channels);
         size = glm::max(size / 2, 1);
-        glTexImage2D(GL_TEXTURE_2D, index, InternalFormatOf(options), size.x, size.y, 0, FormatOf(options),
-                     GL_UNSIGNED_BYTE, level.data());
+        glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, FormatOf(options), GL_UNSIGNED_BYTE, level.data());
     }
 }
 
@@ -113,8 +117,9 @@ Texture::Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options)
     if (!pixels) pixels = zeros.data();
     Bind();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, InternalFormatOf(options), size.x, size.y, 0, FormatOf(options), GL_UNSIGNED_BYTE,
-                 pixels);
+    // Room for every level at once: levels given one by one would each be kept apart, and copied together later.
+    glTexStorage2D(GL_TEXTURE_2D, options.mipmaps ? LevelsOf(size) : 1, InternalFormatOf(options), size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, FormatOf(options), GL_UNSIGNED_BYTE, pixels);
     // Blending two sizes doubles what a pixel costs the processor.
     const GLint shrunk = IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.mipmaps ? shrunk : GL_LINEAR);
