@@ -100,9 +100,9 @@ int LevelsOf(Vec2i size) {
 /// Fills the levels below the first of the texture that is bound. The software driver makes them by drawing, after
 /// which every draw that reads the texture waits for the frame so far to be finished: a few milliseconds each.
 void UploadMipmaps(std::span<const std::uint8_t> pixels, Vec2i size, const TextureOptions& options) {
-    std::vector<std::uint8_t> level(pixels.begin(), pixels.end());
+    std::vector<std::uint8_t> level;
     for (int index = 1; size != Vec2i(1); ++index) {
-        level = Halved(level, size, options.channels);
+        level = Halved(index == 1 ? pixels : std::span<const std::uint8_t>(level), size, options.channels);
         size = glm::max(size / 2, 1);
         glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, size.x, size.y, FormatOf(options), GL_UNSIGNED_BYTE, level.data());
     }
@@ -243,12 +243,12 @@ void Geometry::Draw(int first, int count) const {
     }
     ++counters.drawCalls;
     counters.triangles += count / 3;
-    static const bool batches = IsSoftware();
+    // Counted only where it is handed over, or the count would grow without end.
+    if (!IsSoftware()) return;
     trianglesInBatch += count / 3;
-    if (batches && trianglesInBatch >= kTrianglesPerBatch) {
-        glFlush();
-        trianglesInBatch = 0;
-    }
+    if (trianglesInBatch < kTrianglesPerBatch) return;
+    glFlush();
+    trianglesInBatch = 0;
 }
 
 Target::Target(Vec2i size, bool multisampled) : _size(size), _frame(Make<glGenFramebuffers, glDeleteFramebuffers>()) {
@@ -351,8 +351,12 @@ void ReleaseCompiler() {
 }
 
 bool IsSoftware() {
-    const std::string_view name = StringOf(GL_RENDERER);
-    return name.starts_with("llvmpipe") || name.starts_with("softpipe") || name.find("Software") != name.npos;
+    // One driver draws for the whole process; asking it is not free, and draws and textures ask often.
+    static const bool software = [] {
+        const std::string_view name = StringOf(GL_RENDERER);
+        return name.starts_with("llvmpipe") || name.starts_with("softpipe") || name.find("Software") != name.npos;
+    }();
+    return software;
 }
 
 Counters TakeCounters() {

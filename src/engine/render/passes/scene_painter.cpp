@@ -123,7 +123,7 @@ int ScenePainter::MarkOf(const Outline& outline) const {
 /// Runs while only the level is in the depth buffer, so that a body does not count as hiding itself.
 void ScenePainter::DrawSilhouettes(const DrawList& list) {
     int mark = 0;
-    for (const Outline* outline : OutlinesIn(list)) {
+    for (const Outline* outline : _outlines) {
         if (outline->mode != OutlineMode::OutlineAndSilhouette) continue;
         gl::SetDepth(gl::DepthTest::Farther);
         // Each mark is above the ones before, so that a silhouette covers another's but never its own or the hands.
