@@ -57,8 +57,16 @@ const gl::Geometry& Mesh::Hull(int coarseness) const {
         for (const MeshPart& part : parts) {
             if (!part.material || part.material->blend == Blend::Solid) whole.Append(part.data);
         }
-        return Upload(Welded(whole, kCellSizes[coarseness]));
+        MeshData hull = Welded(whole, kCellSizes[coarseness]);
+        _closedHullIndices.resize(kCellSizes.size());
+        _closedHullIndices[coarseness] = static_cast<int>(ClosedFirst(hull));
+        return Upload(hull);
     });
+}
+
+int Mesh::ClosedHullIndices(int coarseness) const {
+    Hull(coarseness);
+    return _closedHullIndices[coarseness];
 }
 
 }  // namespace keyhole::engine

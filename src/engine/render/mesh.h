@@ -32,6 +32,8 @@ public:
     const gl::Geometry& PartGeometry(std::size_t part, int coarseness = 0) const;
     /// All parts as one, with equal normals wherever vertices meet, so that it can swell without tearing.
     const gl::Geometry& Hull(int coarseness = 0) const;
+    /// How many of that hull's first indices are of pieces that enclose space.
+    int ClosedHullIndices(int coarseness = 0) const;
 
     std::vector<MeshPart> parts;
 
@@ -41,6 +43,7 @@ private:
 
     mutable std::vector<Bounds> _bounds;                           ///< Each part's, then the whole's.
     mutable std::vector<std::shared_ptr<gl::Geometry>> _geometry;  ///< Each part's forms, then the hull's.
+    mutable std::vector<int> _closedHullIndices;                   ///< For each form of the hull, once it is made.
 };
 
 }  // namespace keyhole::engine

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <numeric>
 #include <unordered_map>
 
 namespace keyhole::engine {
@@ -70,6 +71,37 @@ void MergeUnlitTwins(MeshData& mesh) {
     }
     for (std::uint32_t& index : mesh.indices) index = keptAs[index];
     mesh.vertices = std::move(kept);
+}
+
+std::size_t ClosedFirst(MeshData& mesh) {
+    std::vector<std::uint32_t> pieceOf(mesh.vertices.size());
+    std::iota(pieceOf.begin(), pieceOf.end(), 0);
+    const auto piece = [&](std::uint32_t vertex) {
+        while (pieceOf[vertex] != vertex) vertex = pieceOf[vertex] = pieceOf[pieceOf[vertex]];
+        return vertex;
+    };
+    std::unordered_map<std::uint64_t, int> edges;
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        for (int side = 0; side < 3; ++side) {
+            const std::uint32_t from = mesh.indices[corner + side], to = mesh.indices[corner + (side + 1) % 3];
+            pieceOf[piece(from)] = piece(to);
+            ++edges[std::uint64_t{from} << 32 | to];
+        }
+    }
+    std::vector<bool> open(mesh.vertices.size());
+    for (const auto& [edge, count] : edges) {
+        if (count > 1 || !edges.contains(edge << 32 | edge >> 32)) open[piece(edge >> 32)] = true;
+    }
+
+    std::vector<std::uint32_t> closed, rest;
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        auto& into = open[piece(mesh.indices[corner])] ? rest : closed;
+        into.insert(into.end(), mesh.indices.begin() + corner, mesh.indices.begin() + corner + 3);
+    }
+    const std::size_t count = closed.size();
+    mesh.indices = std::move(closed);
+    mesh.indices.insert(mesh.indices.end(), rest.begin(), rest.end());
+    return count;
 }
 
 MeshData Welded(const MeshData& mesh, float cellSize) {

@@ -9,6 +9,9 @@ namespace keyhole::engine {
 MeshData Welded(const MeshData& mesh, float cellSize);
 /// Keeps the look: colours, creases and patterns stay as they are.
 MeshData Coarsened(const MeshData& mesh, float cellSize);
+/// Puts first the triangles of the pieces that enclose space, and gives how many indices they take. A piece is what
+/// shares corners; it encloses space when each of its edges is met once each way, by triangles that agree on fronts.
+std::size_t ClosedFirst(MeshData& mesh);
 /// Keeps one of the vertices that only their normals tell apart, for what is drawn unlit: the fewer vertices there are,
 /// the less a processor has to transform.
 void MergeUnlitTwins(MeshData& mesh);

@@ -4,6 +4,13 @@
 
 namespace keyhole::engine {
 
+namespace {
+
+/// Of the frustum's planes, which go left, right, bottom, top, near and far.
+constexpr int kNearPlane = 4;
+
+}  // namespace
+
 View::View(Vec3 position, Quat rotation, const Lens& lens, Vec2i size)
     : position(position), right(rotation * kRight), up(rotation * kUp), forward(rotation * kForward), size(size) {
     const float aspect = static_cast<float>(size.x) / size.y;
@@ -32,6 +39,11 @@ bool View::MaySee(const Bounds& bounds) const {
     return std::ranges::all_of(_planes, [&](const Vec4& plane) {
         return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
     });
+}
+
+bool View::IsBeyondNearClip(const Bounds& bounds) const {
+    const Vec4& plane = _planes[kNearPlane];
+    return glm::dot(plane, Vec4(bounds.Center(), 1)) - glm::dot(glm::abs(Vec3(plane)), bounds.Size() * 0.5f) > 0;
 }
 
 }  // namespace keyhole::engine

@@ -22,6 +22,8 @@ public:
     Vec3 ViewportToWorld(Vec3 point) const;
     /// False only when the box is surely out of the picture.
     bool MaySee(const Bounds& bounds) const;
+    /// Whether the whole box lies beyond the near clip plane, so that nothing in it is cut open there.
+    bool IsBeyondNearClip(const Bounds& bounds) const;
 
     Vec3 position;
     Vec3 right;

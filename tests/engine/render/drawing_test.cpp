@@ -157,6 +157,33 @@ TEST_F(Drawing, AnOutlineSeenOnlyWhereItsObjectIsRingsItAndLeavesItsFaceAlone) {
     EXPECT_TRUE(IsNear(At({0.8f, 0.5f}), kBlue));
 }
 
+TEST_F(Drawing, AnOutlineRingsAHollowShapeAllRoundAndASheetSeenFromBehind) {
+    AddWall(6, kBlue);
+    test.Load(R"(
+- name: Ring
+  Outline: {color: FF0000, width: 40, mode: OutlineVisible}
+  children: [{name: RingModel, position: [0, 0, 4], ModelRenderer: {model: {parts: "torus 1,.3 rx=-90 00FF00 glow"}}}]
+- name: Sheet
+  Outline: {color: FF0000, width: 40}
+  children: [{name: SheetModel, position: [0, 0, 4], ModelRenderer: {model: {parts: "quad 6,6"}}}]
+)");
+    const Mesh& ring = *test.Get<ModelRenderer>("RingModel").GetMesh();
+    ASSERT_EQ(ring.ClosedHullIndices(), ring.Hull().Count());
+    test.Get("Sheet").SetActive(false);
+    EXPECT_TRUE(IsNear(At({0.625f, 0.5f}), kGreen));
+    EXPECT_TRUE(IsNear(At(), kBlue)) << "the hole";
+    for (int step = 0; step < 8; ++step) {
+        const Vec2 way(std::cos(step * kPi / 4), std::sin(step * kPi / 4));
+        EXPECT_TRUE(IsNear(At(Vec2(0.5f) + way * 0.1725f), kRed)) << "outside, toward " << step * 45;
+        EXPECT_TRUE(IsNear(At(Vec2(0.5f) + way * 0.0775f), kRed)) << "inside, toward " << step * 45;
+    }
+    // The sheet faces away, so only its outline shows, and its hull is not closed.
+    test.Get("Ring").SetActive(false);
+    test.Get("Sheet").SetActive(true);
+    EXPECT_EQ(test.Get<ModelRenderer>("SheetModel").GetMesh()->ClosedHullIndices(), 0);
+    EXPECT_TRUE(IsNear(At(), kRed));
+}
+
 TEST_F(Drawing, AFinePatternFarAwayShowsTheMeanOfItsColours) {
     Material stripes;
     stripes.unlit = true;

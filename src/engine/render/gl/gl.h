@@ -99,6 +99,8 @@ public:
         Upload(std::as_bytes(std::span(vertices)), vertices.size(), indices);
     }
     void Draw() const { Draw(0, _count); }
+    /// Of the indices, or of the vertices when there are none.
+    int Count() const { return _count; }
     /// A run of the indices, or of the vertices when there are none.
     void Draw(int first, int count) const;
 

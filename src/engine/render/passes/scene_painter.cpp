@@ -159,12 +159,21 @@ void ScenePainter::DrawHulls(const DrawList& list, const Outline& outline, float
     _outline.Use();
     _outline.Set("uSwell", Vec2(size.y / size.x, 1) * (2 * width / kReferenceHeight));
     _outline.Set("uColor", Vec4(outline.color.Rgb(), 1) * (outline.color.a * opacity));
-    // Swelling turns the faces along the rim over.
-    gl::SetCulling(width > 0 ? gl::Culling::Off : gl::Culling::Back);
     for (const OutlineItem& item : list.outlines) {
         if (item.outline != &outline) continue;
         _outline.Set("uClip", list.view.viewProjection * *item.transform);
-        item.mesh->Hull(item.coarseness).Draw();
+        const gl::Geometry& hull = item.mesh->Hull(item.coarseness);
+        // Swelling turns the faces along the rim over, yet a piece that encloses space still covers each pixel of its
+        // outline with as many front faces as back ones, so its fronts alone will do, unless the near plane cuts it.
+        int frontsOnly = hull.Count();
+        if (width > 0) {
+            const bool whole = list.view.IsBeyondNearClip(Transformed(item.mesh->GetBounds(), *item.transform));
+            frontsOnly = whole ? item.mesh->ClosedHullIndices(item.coarseness) : 0;
+        }
+        gl::SetCulling(gl::Culling::Back);
+        hull.Draw(0, frontsOnly);
+        gl::SetCulling(gl::Culling::Off);
+        hull.Draw(frontsOnly, hull.Count() - frontsOnly);
     }
 }
 
