@@ -9,6 +9,11 @@ namespace {
 /// Of the frustum's planes, which go left, right, bottom, top, near and far.
 constexpr int kNearPlane = 4;
 
+/// How far the box's middle lies on the inner side of the plane, and how far the box reaches to either side of that.
+std::pair<float, float> Against(const Vec4& plane, const Bounds& bounds) {
+    return {glm::dot(plane, Vec4(bounds.Center(), 1)), glm::dot(glm::abs(Vec3(plane)), bounds.Size() * 0.5f)};
+}
+
 }  // namespace
 
 View::View(Vec3 position, Quat rotation, const Lens& lens, Vec2i size)
@@ -34,16 +39,15 @@ Vec3 View::ViewportToWorld(Vec3 point) const {
 }
 
 bool View::MaySee(const Bounds& bounds) const {
-    const Vec4 center(bounds.Center(), 1);
-    const Vec3 half = bounds.Size() * 0.5f;
     return std::ranges::all_of(_planes, [&](const Vec4& plane) {
-        return glm::dot(plane, center) + glm::dot(glm::abs(Vec3(plane)), half) >= 0;
+        const auto [middle, reach] = Against(plane, bounds);
+        return middle + reach >= 0;
     });
 }
 
 bool View::IsBeyondNearClip(const Bounds& bounds) const {
-    const Vec4& plane = _planes[kNearPlane];
-    return glm::dot(plane, Vec4(bounds.Center(), 1)) - glm::dot(glm::abs(Vec3(plane)), bounds.Size() * 0.5f) > 0;
+    const auto [middle, reach] = Against(_planes[kNearPlane], bounds);
+    return middle - reach > 0;
 }
 
 }  // namespace keyhole::engine

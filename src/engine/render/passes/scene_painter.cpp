@@ -172,6 +172,7 @@ void ScenePainter::DrawHulls(const DrawList& list, const Outline& outline, float
         }
         gl::SetCulling(gl::Culling::Back);
         hull.Draw(0, frontsOnly);
+        if (frontsOnly == hull.Count()) continue;
         gl::SetCulling(gl::Culling::Off);
         hull.Draw(frontsOnly, hull.Count() - frontsOnly);
     }
