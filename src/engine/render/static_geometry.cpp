@@ -12,6 +12,24 @@ constexpr int kShortGap = 192;
 /// How far a triangle's middle moves along its normal before its cell is found, so that a face on the edge of a cell
 /// belongs to the cell that it faces, from which it is seen, and not to the wall behind it.
 constexpr float kFacingShift = 0.05f;
+/// A triangle faces along an axis when it leans off it by less than this sine. An eye this far behind the plane of
+/// such a face then sees its back however far to its side it stands, up to half a kilometre.
+constexpr double kMostLean = 1e-4;
+constexpr float kBehind = 0.05f;
+constexpr int kNoAxis = 6;
+
+/// 0 to 5 for a front that faces +x, -x, +y, -y, +z or -z, else `kNoAxis`.
+int AxisFacedBy(const MeshData& data, std::size_t index) {
+    const auto corner = [&](int k) { return glm::dvec3(data.vertices[data.indices[index + k]].position); };
+    // As everywhere, the front is the side that this points to.
+    const glm::dvec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+    const double length = glm::length(normal);
+    for (int axis = 0; axis < 3 && length > 0; ++axis) {
+        const double along = normal[axis] / length;
+        if (1 - std::abs(along) < kMostLean * kMostLean / 2) return axis * 2 + (along < 0 ? 1 : 0);
+    }
+    return kNoAxis;
+}
 
 }  // namespace
 
@@ -19,13 +37,14 @@ void StaticGeometry::Chunk::EnsureBaked(const SightGrid& grid) {
     if (!bake) return;
     mesh.parts = std::exchange(bake, nullptr)();
     for (MeshPart& part : mesh.parts) {
-        pieces.push_back(CutIntoPieces(part.data, grid));
+        pieces.push_back(CutIntoPieces(part.data, grid, part.material && part.material->doubleSided));
         MergeUnlitTwins(part.data);
     }
 }
 
-/// Orders the triangles by the cell of the sight grid that they stand in: a piece shows and hides with its cell.
-std::vector<StaticGeometry::Piece> StaticGeometry::CutIntoPieces(MeshData& data, const SightGrid& grid) {
+/// Orders the triangles by the cell of the sight grid that they stand in, and then by the axis that they face: a piece
+/// shows and hides with its cell, and hides too when the eye is behind it.
+std::vector<StaticGeometry::Piece> StaticGeometry::CutIntoPieces(MeshData& data, const SightGrid& grid, bool twoSided) {
     const auto squareOf = [&](std::size_t index) {
         Vec3 middle(0), normal(0);
         for (int corner = 0; corner < 3; ++corner) {
@@ -36,26 +55,37 @@ std::vector<StaticGeometry::Piece> StaticGeometry::CutIntoPieces(MeshData& data,
         const Vec3 seenFrom = middle + Normalized(normal) * kFacingShift;
         return grid.CellOf(seenFrom);
     };
-    std::vector<std::pair<glm::ivec2, std::size_t>> triangles;
+    struct Triangle {
+        glm::ivec3 key;  ///< Its cell, and the axis that it faces.
+        std::size_t index;
+    };
+    std::vector<Triangle> triangles;
     for (std::size_t index = 0; index + 2 < data.indices.size(); index += 3)
-        triangles.emplace_back(squareOf(index), index);
-    std::ranges::stable_sort(triangles, {},
-                             [](const auto& triangle) { return std::pair(triangle.first.x, triangle.first.y); });
+        triangles.push_back({{squareOf(index), twoSided ? kNoAxis : AxisFacedBy(data, index)}, index});
+    std::ranges::stable_sort(triangles, {}, [](const Triangle& t) { return std::tuple(t.key.x, t.key.y, t.key.z); });
 
     std::vector<std::uint32_t> indices;
     indices.reserve(data.indices.size());
     std::vector<Piece> pieces;
     for (std::size_t i = 0; i < triangles.size(); ++i) {
-        if (i == 0 || triangles[i].first != triangles[i - 1].first) {
-            const Vec3 first = data.vertices[data.indices[triangles[i].second]].position;
-            pieces.push_back({{first, first}, static_cast<int>(indices.size()), 0, grid.IsWall(triangles[i].first)});
+        const glm::ivec3 key = triangles[i].key;
+        if (i == 0 || key != triangles[i - 1].key) {
+            const Vec3 first = data.vertices[data.indices[triangles[i].index]].position;
+            pieces.push_back({{first, first}, static_cast<int>(indices.size()), 0, grid.IsWall(glm::ivec2(key))});
+            if (key.z != kNoAxis) {
+                pieces.back().facing[key.z / 2] = key.z % 2 ? -1.0f : 1.0f;
+                pieces.back().reach = INFINITY;
+            }
         }
+        Piece& piece = pieces.back();
         for (int k = 0; k < 3; ++k) {
-            const std::uint32_t vertex = data.indices[triangles[i].second + k];
+            const std::uint32_t vertex = data.indices[triangles[i].index + k];
+            const Vec3 position = data.vertices[vertex].position;
             indices.push_back(vertex);
-            pieces.back().bounds.Include(data.vertices[vertex].position);
+            piece.bounds.Include(position);
+            if (key.z != kNoAxis) piece.reach = std::min(piece.reach, glm::dot(piece.facing, position));
         }
-        pieces.back().count += 3;
+        piece.count += 3;
     }
     data.indices = std::move(indices);
     return pieces;
@@ -127,6 +157,7 @@ void StaticGeometry::SubmitPieces(DrawList& list, const Mesh& mesh, std::size_t 
         list.surfaces.back().count = run->count;
     };
     for (const Piece& piece : pieces) {
+        if (glm::dot(piece.facing, list.view.position) < piece.reach - kBehind) continue;
         if (!list.MaySee(piece.bounds, piece.inWall)) continue;
         if (run && piece.first - (run->first + run->count) <= kShortGap) {
             run->bounds.Include(piece.bounds.min);

@@ -35,11 +35,16 @@ public:
 private:
     /// Triangles of a part that stand in one cell of the sight grid, in a run of its indices. Drawing only the pieces
     /// in sight spares the processor the many triangles of a chunk that lie outside the picture or behind a wall.
+    /// Those that face one way along an axis, as most walls, floors and shelves do, are a piece of their own.
     struct Piece {
         Bounds bounds;
         int first = 0;
         int count = 0;
         bool inWall = false;  ///< Its cell is wall throughout.
+        /// An eye whose place along `facing` is below `reach` sees only the backs of its triangles. None faces one
+        /// way while `facing` is zero.
+        Vec3 facing{0};
+        float reach = -INFINITY;
     };
 
     struct Chunk {
@@ -51,7 +56,7 @@ private:
         std::vector<std::vector<Piece>> pieces;  ///< Each part's, in the order of its indices.
     };
 
-    static std::vector<Piece> CutIntoPieces(MeshData& data, const SightGrid& grid);
+    static std::vector<Piece> CutIntoPieces(MeshData& data, const SightGrid& grid, bool twoSided);
     static void SubmitPieces(DrawList& list, const Mesh& mesh, std::size_t part, std::span<const Piece> pieces);
 
     std::vector<Chunk> _chunks;

@@ -268,6 +268,36 @@ TEST_F(Drawing, ALevelsPiecesShowOnlyFromWhereTheyCanBeSeen) {
     EXPECT_EQ(GetGraphics().LastFrame().triangles, 5);
 }
 
+TEST_F(Drawing, ALevelHandsOverNoFaceThatItsEyeSeesFromBehind) {
+    // Three squares in a row, 4 away: blue faces the eye, red turns its back, and green too but shows both sides.
+    Material bothSides;
+    bothSides.doubleSided = true;
+    const auto turned = [](std::vector<MeshPart> wall) {
+        std::swap(wall[0].data.indices[1], wall[0].data.indices[2]);
+        std::swap(wall[0].data.indices[4], wall[0].data.indices[5]);
+        return wall[0];
+    };
+    auto& level = Object::Create("Level").AddComponent<StaticGeometry>();
+    level.AddChunk({{-3, -1, 4}, {3, 1, 4}}, [&] {
+        return std::vector{Wall({-2, 0, 4}, 1, kBlue)[0], turned(Wall({0, 0, 4}, 1, kRed)),
+                           turned(Wall({2, 0, 4}, 1, kGreen, &bothSides))};
+    });
+
+    EXPECT_TRUE(IsNear(At({0.25f, 0.5f}), kBlue));
+    EXPECT_TRUE(IsNear(At(), kBlack));
+    EXPECT_TRUE(IsNear(At({0.75f, 0.5f}), kGreen));
+    // And one for the copy to the screen.
+    EXPECT_EQ(GetGraphics().LastFrame().triangles, 5) << "the red square's back is not handed over";
+
+    Transform& eye = Camera::Main()->GetTransform();
+    eye.SetPosition({0, 0, 8});
+    eye.SetEulerAngles({0, 180, 0});
+    EXPECT_TRUE(IsNear(At({0.25f, 0.5f}), kGreen));
+    EXPECT_TRUE(IsNear(At(), kRed));
+    EXPECT_TRUE(IsNear(At({0.75f, 0.5f}), kBlack));
+    EXPECT_EQ(GetGraphics().LastFrame().triangles, 5) << "nor the blue square's, from behind it";
+}
+
 TEST_F(Drawing, AWideLevelIsDrawnOnlyWhereItIsInThePicture) {
     constexpr int kStrips = 240;
     auto& level = Object::Create("Level").AddComponent<StaticGeometry>();
