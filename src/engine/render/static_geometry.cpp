@@ -12,7 +12,7 @@ constexpr int kShortGap = 192;
 /// How far a triangle's middle moves along its normal before its cell is found, so that a face on the edge of a cell
 /// belongs to the cell that it faces, from which it is seen, and not to the wall behind it.
 constexpr float kFacingShift = 0.05f;
-/// A triangle faces along an axis when it leans off it by less than this sine. An eye this far behind the plane of
+/// A triangle faces along an axis when it leans off it by less than this sine. An eye `kBehind` behind the plane of
 /// such a face then sees its back however far to its side it stands, up to half a kilometre.
 constexpr double kMostLean = 1e-4;
 constexpr float kBehind = 0.05f;
