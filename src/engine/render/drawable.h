@@ -14,6 +14,9 @@ public:
     virtual void Prepare(DrawList& /*list*/) {}
     /// Called only when something is drawn, with a GL context.
     virtual void Submit(DrawList& list) = 0;
+    /// Makes now, with a GL context, what its first draw would make, such as textures, so that it shows without a
+    /// stutter.
+    virtual void Ready() {}
 
 protected:
     /// An override must call these.

@@ -145,8 +145,12 @@ void Graphics::DrawFrame(bool offScreen, bool smooth) {
     gl::TakeCounters();
 
     const Camera* camera = isCovered && isCovered() ? nullptr : Camera::Main();
-    // What was asked for under a cover is made before the world shows, and not in the first frames of a round.
-    if (camera && !std::exchange(_showedWorld, true)) _studio->Work(*this, INFINITY);
+    // What was asked for under a cover, and what the world will draw, is made before the world shows, and not in the
+    // first frames of a round.
+    if (camera && !std::exchange(_showedWorld, true)) {
+        _studio->Work(*this, INFINITY);
+        for (Drawable* drawable : _drawables) drawable->Ready();
+    }
     if (!camera) _showedWorld = false;
     // Kept while screens cover the world: that is where one picture after another is asked for.
     if (camera && _studio->IsIdle()) {

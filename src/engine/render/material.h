@@ -37,6 +37,7 @@ public:
 
     /// The painted pattern, or none. Made on first use, so it needs a GL context.
     const gl::Texture* GetTexture() const;
+    bool IsPainted() const { return _texture != nullptr; }
 
     Color color;
     Color emission = kBlack;                    ///< Added, whatever the light.

@@ -114,4 +114,10 @@ void Renderer::Submit(DrawList& list) {
     }
 }
 
+void Renderer::Ready() {
+    for (int slot = 0; slot < SlotCount(); ++slot) {
+        if (const Material* worn = GetMaterial(slot)) worn->GetTexture();
+    }
+}
+
 }  // namespace keyhole::engine

@@ -34,6 +34,7 @@ public:
     std::optional<Vec4> ReadAnimated(AnimatedProperty property) const override;
     void WriteAnimated(AnimatedProperty property, Vec4 value) override;
     void Submit(DrawList& list) override;
+    void Ready() override;
 
     Color tint;  ///< Multiplies every slot. Clips key it, and its alpha fades the whole.
     /// By slot name. A name that the mesh lacks is ignored, so that one set can dress a whole body.

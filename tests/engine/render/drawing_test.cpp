@@ -362,6 +362,21 @@ TEST_F(Drawing, TheWindowsFramesWarmUpEveryShaderAndFarThingsLoseOnlyDetail) {
     }
 }
 
+TEST_F(Drawing, WhatTheWorldWillShowIsPaintedUnderTheCover) {
+    test.Load(R"(
+- {name: Behind, position: [0, 0, -4], ModelRenderer: {model: {parts: ball 1}, material: {pattern: [Checker: {}]}}}
+)");
+    bool covered = true;
+    GetGraphics().isCovered = [&covered] { return covered; };
+    GetGraphics().Draw();
+    const Material& worn = *test.Get<Renderer>("Behind").GetMaterial();
+    EXPECT_FALSE(worn.IsPainted());
+
+    covered = false;
+    GetGraphics().Draw();
+    EXPECT_TRUE(worn.IsPainted()) << "behind the eye, it is ready for when the eye turns";
+}
+
 TEST_F(Drawing, APictureIsMadeOnRequestFittedAndOnAClearGround) {
     test.world.GetContent().Put("pictures/test.yaml", R"(
 ball: {size: 64, object: {position: [30, 0, 0], ModelRenderer: {model: {parts: ball 5 FF0000 glow}}}}

@@ -51,9 +51,9 @@ bool WarmUp(ScenePainter& painter, const View& view, int step) {
         const bool solid = step < kLookCount;
         SurfaceItem item{&speck, 0, &material, kWhite.WithAlpha(solid ? 1 : 0.5f), look.lit ? &inPlace : nullptr};
         list.surfaces.push_back(item);
-        // Again as a thing that marks its own outline.
+        // Again as a thing that marks its own outline, which a fading one does too.
         item.outline = &shown;
-        if (solid) list.surfaces.push_back(item);
+        list.surfaces.push_back(item);
     }
     painter.Paint(list, kBlack);
     return !isLast;
@@ -65,7 +65,9 @@ void WarmUp(const PostPass& post) {
     profile.colorAdjustments.emplace().saturation = -100;
     gl::SetScissor({0, 0}, {1, 1});
     // Like a screen's, its size is no power of two: those are read by other code.
-    post.Copy(gl::Texture(Vec2i(3), nullptr), profile);
+    const gl::Texture picture(Vec2i(3), nullptr);
+    post.Copy(picture);
+    post.Copy(picture, profile);
     post.DrawVignette(profile);
     gl::ClearScissor();
 }

@@ -31,7 +31,34 @@ struct WidgetRenderer::Device {
     explicit Device(World& world)
         : textures(world),
           plain(kShader, world.GetContent().ReadText(kShader)),
-          textured(kShader, world.GetContent().ReadText(kShader), {"TEXTURED"}) {}
+          textured(kShader, world.GetContent().ReadText(kShader), {"TEXTURED"}) {
+        WarmUp();
+    }
+
+    /// The driver finishes a shader for each way that it is drawn only when it is first drawn so, as when a round first
+    /// shows a player's picture, which has mipmaps. So every way is drawn once here, as a triangle that covers nothing.
+    void WarmUp() {
+        // Sizes that are powers of two and sizes that are not are read in different ways.
+        const gl::Texture textures[] = {gl::Texture(Vec2i(2), nullptr), gl::Texture(Vec2i(3), nullptr),
+                                        gl::Texture(Vec2i(2), nullptr, {.mipmaps = true}),
+                                        gl::Texture(Vec2i(3), nullptr, {.mipmaps = true})};
+        geometry.Upload(std::vector<Painter::Vertex>(3));
+        // The screen's canvases, then the world's.
+        for (const gl::DepthTest depth : {gl::DepthTest::Off, gl::DepthTest::Nearer}) {
+            gl::SetDepth(depth);
+            for (const gl::Blending blending : {gl::Blending::Off, gl::Blending::Premultiplied}) {
+                gl::SetBlending(blending);
+                plain.Use();
+                geometry.Draw();
+                textured.Use();
+                for (const gl::Texture& texture : textures) {
+                    texture.Bind();
+                    geometry.Draw();
+                }
+            }
+        }
+        gl::SetDepth(gl::DepthTest::Off);
+    }
 
     void Draw(const Painter& painter, const Mat4& pixelsToClip, bool onScreen) {
         if (painter.Vertices().empty()) return;
