@@ -32,32 +32,28 @@ struct WidgetRenderer::Device {
         : textures(world),
           plain(kShader, world.GetContent().ReadText(kShader)),
           textured(kShader, world.GetContent().ReadText(kShader), {"TEXTURED"}) {
-        WarmUp();
+        speck.Upload(std::vector<Painter::Vertex>(3));
     }
 
     /// The driver finishes a shader for each way that it is drawn only when it is first drawn so, as when a round first
-    /// shows a player's picture, which has mipmaps. So every way is drawn once here, as a triangle that covers nothing.
-    void WarmUp() {
-        // Sizes that are powers of two and sizes that are not are read in different ways.
-        const gl::Texture textures[] = {gl::Texture(Vec2i(2), nullptr), gl::Texture(Vec2i(3), nullptr),
-                                        gl::Texture(Vec2i(2), nullptr, {.mipmaps = true}),
-                                        gl::Texture(Vec2i(3), nullptr, {.mipmaps = true})};
-        geometry.Upload(std::vector<Painter::Vertex>(3));
-        // The screen's canvases, then the world's.
-        for (const gl::DepthTest depth : {gl::DepthTest::Off, gl::DepthTest::Nearer}) {
-            gl::SetDepth(depth);
-            for (const gl::Blending blending : {gl::Blending::Off, gl::Blending::Premultiplied}) {
-                gl::SetBlending(blending);
-                plain.Use();
-                geometry.Draw();
-                textured.Use();
-                for (const gl::Texture& texture : textures) {
-                    texture.Bind();
-                    geometry.Draw();
-                }
-            }
-        }
+    /// shows a player's picture, which has mipmaps. So each way is drawn once, one a frame from the first, as a
+    /// triangle that covers nothing: the screen's canvases and the world's, opaque and blended, plain and with each
+    /// kind of texture. Sizes that are powers of two and sizes that are not are read in different ways.
+    void WarmUpNext() {
+        constexpr int kTextureKinds = 5;
+        constexpr int kSteps = 2 * 2 * kTextureKinds;
+        if (warmUpStep == kSteps) return;
+        const int step = warmUpStep++;
+        const int kind = step % kTextureKinds;
+        gl::SetDepth(step / (2 * kTextureKinds) ? gl::DepthTest::Nearer : gl::DepthTest::Off);
+        gl::SetBlending(step / kTextureKinds % 2 ? gl::Blending::Premultiplied : gl::Blending::Off);
+        std::optional<gl::Texture> texture;
+        if (kind > 0) texture.emplace(Vec2i(kind % 2 ? 2 : 3), nullptr, gl::TextureOptions{.mipmaps = kind > 2});
+        (texture ? textured : plain).Use();
+        if (texture) texture->Bind();
+        speck.Draw();
         gl::SetDepth(gl::DepthTest::Off);
+        gl::SetBlending(gl::Blending::Premultiplied);
     }
 
     void Draw(const Painter& painter, const Mat4& pixelsToClip, bool onScreen) {
@@ -85,6 +81,8 @@ struct WidgetRenderer::Device {
     gl::Program plain;
     gl::Program textured;
     gl::Geometry geometry{4, 4, 2, 4, 4};
+    gl::Geometry speck{4, 4, 2, 4, 4};
+    int warmUpStep = 0;
 };
 
 WidgetRenderer::WidgetRenderer(World& world) : _world(world) {
@@ -120,6 +118,7 @@ void WidgetRenderer::DrawScreen(Vec2i size) {
     if (!_screenIsPainted) PaintScreen();
     _screenIsPainted = false;
     const Mat4 pixelsToClip = glm::scale(glm::translate(Mat4(1), Vec3(-1, -1, 0)), Vec3(2.0f / Vec2(size), 1));
+    _device->WarmUpNext();
     _device->Draw(_device->screenPainter, pixelsToClip, true);
 }
 
