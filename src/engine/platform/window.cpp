@@ -147,8 +147,13 @@ extern "C" const char* __lsan_default_options() {  // NOLINT(bugprone-reserved-i
 }
 
 // SDL leaves its connection to the desktop's message bus behind when it quits. The loader and the sound library keep
-// what they hold in thread storage, which the leak checker does not read.
+// what they hold in thread storage, which the leak checker does not read: the loader's words for a library that the GL
+// driver looked for and did not find stay there until the next search.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "leak:libdbus-1.so\nleak:add_to_global_resize\nleak:_dl_map_object_deps\nleak:libpulse.so";
+    return "leak:libdbus-1.so\n"
+           "leak:add_to_global_resize\n"
+           "leak:_dl_map_object_deps\n"
+           "leak:_dlerror_run\n"
+           "leak:libpulse.so";
 }
 #endif
