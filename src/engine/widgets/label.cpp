@@ -17,6 +17,8 @@ constexpr float kShadowBlur = 0.07f;
 constexpr float kStrikeHeight = 0.28f;
 constexpr float kStrikeWidth = 0.08f;
 constexpr Color kShadowColor{0.02f, 0.02f, 0.08f, 0.6f};
+/// A fallback font's strokes are thickened by up to this, which its field holds.
+constexpr float kMostThickening = 0.01f;
 
 /// One coat of paint over a text's glyphs.
 struct Coat {
@@ -41,12 +43,22 @@ void PaintCoat(Painter& painter, const TextBlock& block, const Coat& coat) {
         if (!glyph.region.texture) continue;
 
         const Rect box{origin + glyph.box.min * style.size, origin + glyph.box.max * style.size};
-        const float fading = std::max(1 / (style.size * painter.PixelScale()), coat.isShadow ? kShadowBlur : 0);
+        const float pixel = 1 / (style.size * painter.PixelScale());
+        const float fading = std::max(pixel, coat.isShadow ? kShadowBlur : 0);
         const float gain = 2 * GlyphField::kSpread / fading;
         // Never so heavy that the corners of the glyph's box show.
-        const float bias = std::min(0.5f - gain * 0.5f + coat.weight / fading, 0.0f);
-        painter.Draw(
-            {.rect = box, .top = color, .region = &glyph.region, .regionRect = box, .gain = gain, .bias = bias});
+        const float heaviness = 0.5f - gain * 0.5f + coat.weight / fading;
+        const float bias = std::min(heaviness, 0.0f);
+        // The coat paints nothing farther from the ink than its weight and half its fading, so the rest of the field's
+        // spread is left out of the shape, which spares the processor a good share of a text's pixels.
+        const float reach = coat.weight + fading / 2 + 2 * pixel + kMostThickening;
+        const float trim = heaviness < 0 ? std::max(GlyphField::kSpread - reach, 0.0f) * style.size : 0;
+        painter.Draw({.rect = box.Grown(-trim),
+                      .top = color,
+                      .region = &glyph.region,
+                      .regionRect = box,
+                      .gain = gain,
+                      .bias = bias});
     }
 }
 

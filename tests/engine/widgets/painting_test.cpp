@@ -1,5 +1,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/widgets/drawing/painter.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/widgets.h"
 #include "support/pixels.h"
 #include "support/touch_world.h"
@@ -64,6 +66,40 @@ TEST_F(Painting, ChineseAndRussianLettersAreRealGlyphs) {
         seen.push_back(bitmap.pixels);
     }
     EXPECT_TRUE(IsNear(PixelOf(Paint("[{Label: {text: <color=#FF0000>I</color>, size: 150}}]"), Vec2(0.5f)), kRed));
+}
+
+TEST_F(Painting, EachCoatOfAGlyphCoversNoMoreThanItPaints) {
+    constexpr std::string_view kText =
+        "{name: Text, Label: {text: I, size: 150, color: FF0000, outline: 0.08, "
+        "outlineColor: 00FF00, shadow: true}}";
+    const Bitmap bitmap = Paint(fmt::format("[{}]", kText));
+    const auto seen = [&bitmap](Color color) {
+        for (float x = 0; x < 1; x += 0.005f) {
+            if (IsNear(PixelOf(bitmap, {x, 0.5f}), color)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(seen(kRed));
+    EXPECT_TRUE(seen(kGreen)) << "the outline is whole";
+
+    test.Load(fmt::format("[{{Canvas: {{referenceResolution: 200}}, children: [{}]}}]", kText));
+    TextureStore textures(test.world);
+    Painter painter(textures);
+    painter.Begin({Vec2(0), Vec2(200)});
+    painter.SetSpace(Mat4(1), 1, {Vec2(-1e4f), Vec2(1e4f)});
+    test.Get<Label>("Text").Paint(painter);
+    // The shadow, the outline and the letter, a quad each, of which the letter's reaches least beyond the ink.
+    ASSERT_EQ(painter.Vertices().size(), 18u);
+    const auto width = [&painter](int coat) {
+        float least = INFINITY, most = -INFINITY;
+        for (int corner = 0; corner < 6; ++corner) {
+            const float x = painter.Vertices()[coat * 6 + corner].positionAndUv.x;
+            least = std::min(least, x), most = std::max(most, x);
+        }
+        return most - least;
+    };
+    EXPECT_LT(width(2), width(1));
+    EXPECT_LT(width(1), width(0));
 }
 
 TEST_F(Painting, IconsTextAndPanelsShareOneDrawCall) {
