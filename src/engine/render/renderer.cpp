@@ -115,8 +115,8 @@ void Renderer::Submit(DrawList& list) {
 }
 
 void Renderer::Ready() {
-    for (int slot = 0; slot < SlotCount(); ++slot) {
-        if (const Material* worn = GetMaterial(slot)) worn->GetTexture();
+    for (const Material* worn : Materials()) {
+        if (worn) worn->GetTexture();
     }
 }
 
