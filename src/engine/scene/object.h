@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/scene/kind_cast.h"
 #include "engine/scene/transform.h"
 
 namespace keyhole::engine {
@@ -96,7 +97,7 @@ private:
 
     template <class T>
     static void* Cast(Component* component) {
-        return dynamic_cast<T*>(component);
+        return KindCast<T>(component);
     }
 
     template <class T>

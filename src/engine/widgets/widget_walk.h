@@ -23,7 +23,7 @@ template <class T, class Call>
 void ForEachEnabled(Object& object, Call&& call) {
     for (std::size_t i = 0; i < object.Components().size(); ++i) {
         Component* component = object.Components()[i].get();
-        if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component) : nullptr) call(*match);
+        if (T* match = component->IsEnabled() ? KindCast<T>(component) : nullptr) call(*match);
     }
 }
 
