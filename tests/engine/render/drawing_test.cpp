@@ -334,6 +334,36 @@ TEST_F(Drawing, ThePostPassTintsTheEdgeDrainsColourAndBendsThePicture) {
     EXPECT_TRUE(IsNear(At(), kGreen));
 }
 
+TEST_F(Drawing, CopiesOfASeeThroughSpriteGoInOneCallAndLookAsTheyDidApart) {
+    test.world.GetContent().Put("materials/prints.yaml", "print: {unlit: true, blend: Alpha, color: FFFFFFB0}\n");
+    AddWall(8, kBlue);
+    const auto draw = [&](bool shared) {
+        std::string copies;
+        const std::pair<const char*, const char*> places[] = {{"[-2, 1, 4], rotation: [0, 0, 30]", ""},
+                                                              {"[0, 0, 4], scale: [2, 1, 1]", ""},
+                                                              {"[2, -1, 4]", ", tint: FF000080"}};
+        for (const auto& [place, tint] : places) {
+            copies +=
+                fmt::format("- {{position: {}, SpriteRenderer: {{material: {}{}}}}}\n", place,
+                            shared ? "materials/prints#print" : "{unlit: true, blend: Alpha, color: FFFFFFB0}", tint);
+        }
+        Scene& scene = test.Load(copies);
+        std::pair drawn(GetGraphics().Capture(), GetGraphics().LastFrame().drawCalls);
+        scene.Root().SetActive(false);
+        return drawn;
+    };
+
+    const auto [apart, callsApart] = draw(false);
+    const auto [together, callsTogether] = draw(true);
+    EXPECT_EQ(callsTogether, callsApart - 2);
+    int differing = 0;
+    for (std::size_t byte = 0; byte < apart.pixels.size(); ++byte) {
+        differing += std::abs(apart.pixels[byte] - together.pixels[byte]) > 2;
+    }
+    EXPECT_LE(differing, 8) << "only a few pixels on the copies' edges may land otherwise";
+    EXPECT_TRUE(IsNear(PixelOf(together, {0.5f, 0.5f}), {0.69f, 0.69f, 1}));
+}
+
 TEST_F(Drawing, HalosParticlesAndShadowsShow) {
     test.Load(R"(
 - {position: [-2, 0, 4], Halo: {color: FF0000, radius: 1}}

@@ -92,7 +92,7 @@ void ScenePainter::Paint(DrawList& list, Color background) {
 void ScenePainter::DrawSolid(const DrawList& list, Surfaces items) {
     gl::SetBlending(gl::Blending::Off);
     gl::SetDepth(gl::DepthTest::Nearer, true);
-    for (const SurfaceItem& item : items) Draw(list, item);
+    Draw(list, items);
     gl::SetBlending(gl::Blending::Premultiplied);
     gl::SetDepth(gl::DepthTest::Nearer);
 }
@@ -100,12 +100,28 @@ void ScenePainter::DrawSolid(const DrawList& list, Surfaces items) {
 void ScenePainter::DrawSeeThrough(const DrawList& list, Surfaces items, std::span<const CustomItem> custom) {
     auto item = items.begin();
     for (const CustomItem& next : custom) {
-        for (; item != items.end() && item->distance >= next.distance; ++item) Draw(list, *item);
+        const auto nearer = std::ranges::find_if(item, items.end(),
+                                                 [&](const auto& surface) { return surface.distance < next.distance; });
+        Draw(list, Surfaces(item, nearer));
+        item = nearer;
         gl::SetCulling(gl::Culling::Off);
         next.draw(list.view);
         gl::SetDepth(gl::DepthTest::Nearer);
     }
-    for (; item != items.end(); ++item) Draw(list, *item);
+    Draw(list, Surfaces(item, items.end()));
+}
+
+/// Those without an outline go to the surface pass together, so that it can merge what it may.
+void ScenePainter::Draw(const DrawList& list, Surfaces items) {
+    for (auto first = items.begin(); first != items.end();) {
+        if (first->outline) {
+            Draw(list, *first++);
+            continue;
+        }
+        const auto end = std::ranges::find_if(first, items.end(), [](const auto& item) { return item.outline; });
+        _surfaces.Draw(list, Surfaces(first, end));
+        first = end;
+    }
 }
 
 /// An object whose outline shows only where it is seen marks its own pixels for it, which saves drawing its hull.

@@ -16,6 +16,7 @@ private:
     using Surfaces = std::span<const SurfaceItem>;
 
     void Draw(const DrawList& list, const SurfaceItem& item);
+    void Draw(const DrawList& list, Surfaces items);
     void DrawSolid(const DrawList& list, Surfaces items);
     void DrawSeeThrough(const DrawList& list, Surfaces items, std::span<const CustomItem> custom);
     void DrawSilhouettes(const DrawList& list);

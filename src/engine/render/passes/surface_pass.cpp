@@ -55,6 +55,23 @@ void SetLighting(const gl::Program& program, const SurfaceItem& item, const View
     program.Set("uGloss", item.material->gloss);
 }
 
+/// Putting a copy's corners in place on the processor pays for small things alone. These are merged whole, whatever
+/// their coarseness.
+constexpr std::size_t kMostMergedIndices = 96;
+
+/// An unlit, see-through copy of a whole part whose pattern lies on its own coordinates looks the same with its place
+/// and colour in its vertices, so that copies of it can be drawn together.
+bool CanMerge(const SurfaceItem& item) {
+    const Material& material = *item.material;
+    return item.transform && !Mirrors(*item.transform) && material.unlit && material.blend != Blend::Solid &&
+           material.projection == Projection::Uv && item.count == 0 && !item.outline &&
+           item.mesh->parts[item.part].data.indices.size() <= kMostMergedIndices;
+}
+
+bool CanMerge(const SurfaceItem& first, const SurfaceItem& next) {
+    return CanMerge(next) && next.mesh == first.mesh && next.part == first.part && next.material == first.material;
+}
+
 }  // namespace
 
 const gl::Program& SurfacePass::ProgramFor(int features) {
@@ -70,6 +87,12 @@ const gl::Program& SurfacePass::ProgramFor(int features) {
 }
 
 void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
+    Prepare(list, item);
+    const gl::Geometry& geometry = item.mesh->PartGeometry(item.part, item.coarseness);
+    item.count > 0 ? geometry.Draw(item.first, item.count) : geometry.Draw();
+}
+
+void SurfacePass::Prepare(const DrawList& list, const SurfaceItem& item) {
     const Material& material = *item.material;
     const gl::Texture* texture = material.GetTexture();
     const bool lit = item.transform && !material.unlit;
@@ -96,8 +119,36 @@ void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
 
     const bool mirrored = item.transform && Mirrors(*item.transform);
     gl::SetCulling(material.doubleSided ? gl::Culling::Off : mirrored ? gl::Culling::Front : gl::Culling::Back);
-    const gl::Geometry& geometry = item.mesh->PartGeometry(item.part, item.coarseness);
-    item.count > 0 ? geometry.Draw(item.first, item.count) : geometry.Draw();
+}
+
+void SurfacePass::Draw(const DrawList& list, std::span<const SurfaceItem> items) {
+    for (auto first = items.begin(); first != items.end();) {
+        auto end = std::next(first);
+        if (CanMerge(*first))
+            end = std::find_if_not(end, items.end(), [&](const auto& next) { return CanMerge(*first, next); });
+        end - first > 1 ? DrawMerged(list, {first, end}) : Draw(list, *first);
+        first = end;
+    }
+}
+
+/// The copies' corners are put in the world, with their colours, and drawn as static geometry is.
+void SurfacePass::DrawMerged(const DrawList& list, std::span<const SurfaceItem> items) {
+    _mergedVertices.clear();
+    for (const SurfaceItem& item : items) {
+        const MeshData& data = item.mesh->parts[item.part].data;
+        for (const std::uint32_t index : data.indices) {
+            Vertex vertex = data.vertices[index];
+            vertex.position = Vec3(*item.transform * Vec4(vertex.position, 1));
+            vertex.color *= item.color.Rgba();
+            _mergedVertices.push_back(vertex);
+        }
+    }
+    _merged.Upload(_mergedVertices);
+    SurfaceItem whole = items.front();
+    whole.transform = nullptr;
+    whole.color = kWhite;
+    Prepare(list, whole);
+    _merged.Draw();
 }
 
 }  // namespace keyhole::engine

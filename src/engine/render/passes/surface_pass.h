@@ -14,14 +14,22 @@ public:
 
     /// Sets the culling; blending and depth are the caller's.
     void Draw(const DrawList& list, const SurfaceItem& item);
+    /// Draws a run of items in as few calls as it can: neighbours that differ only in their place and colour, as a
+    /// bot's trail of footprints does, go in one.
+    void Draw(const DrawList& list, std::span<const SurfaceItem> items);
 
 private:
     enum Feature { kLit = 1, kTextured = 2, kWrap = 4, kGlow = 8, kBlended = 16, kCombinations = 32 };
 
     const gl::Program& ProgramFor(int features);
+    /// Readies the shader, its uniforms and the culling for the item.
+    void Prepare(const DrawList& list, const SurfaceItem& item);
+    void DrawMerged(const DrawList& list, std::span<const SurfaceItem> items);
 
     std::string _source;
     std::array<std::optional<gl::Program>, kCombinations> _programs;
+    gl::Geometry _merged{3, 3, 2, 4};
+    std::vector<Vertex> _mergedVertices;
 };
 
 }  // namespace keyhole::engine
