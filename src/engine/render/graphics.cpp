@@ -184,7 +184,7 @@ void Graphics::DrawFrame(bool offScreen, bool smooth) {
     gl::SetStencil(gl::StencilTest::Off);
 
     const gl::Counters counters = gl::TakeCounters();
-    _lastFrame = {counters.drawCalls, counters.triangles};
+    _lastFrame = {counters.drawCalls, counters.triangles, counters.geometriesMade};
 }
 
 void Graphics::PaintWorld(const Camera& camera, bool smooth) {

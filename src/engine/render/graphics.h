@@ -20,6 +20,7 @@ class StillLife;
 struct FrameStatistics {
     int drawCalls = 0;
     int triangles = 0;
+    int geometriesMade = 0;  ///< Meshes' forms and other shapes put on the GPU for the first time.
 };
 
 /// Draws the world. Until something is drawn it touches no GL, so the game also runs with no context at all; once it

@@ -64,6 +64,13 @@ const gl::Geometry& Mesh::Hull(int coarseness) const {
     });
 }
 
+void Mesh::MakeForms(bool hulls) const {
+    for (int coarseness = 0; coarseness < std::ssize(kCellSizes); ++coarseness) {
+        for (std::size_t part = 0; part < parts.size(); ++part) PartGeometry(part, coarseness);
+        if (hulls) Hull(coarseness);
+    }
+}
+
 int Mesh::ClosedHullIndices(int coarseness) const {
     Hull(coarseness);
     return _closedHullIndices[coarseness];

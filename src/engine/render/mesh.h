@@ -34,6 +34,8 @@ public:
     const gl::Geometry& Hull(int coarseness = 0) const;
     /// How many of that hull's first indices are of pieces that enclose space.
     int ClosedHullIndices(int coarseness = 0) const;
+    /// Makes each form of each part, and of the hull too if asked, which a first draw from that far would make.
+    void MakeForms(bool hulls) const;
 
     std::vector<MeshPart> parts;
 

@@ -118,6 +118,8 @@ void Renderer::Ready() {
     for (const Material* worn : Materials()) {
         if (worn) worn->GetTexture();
     }
+    // A form made as a thing first comes nearer, or as its outline first shows, would cost its frame a stutter.
+    if (const Mesh* mesh = GetMesh()) mesh->MakeForms(DrawStyle(GetObject()).outline != nullptr);
 }
 
 }  // namespace keyhole::engine

@@ -105,6 +105,13 @@ void StaticGeometry::BakeAll() {
     }
 }
 
+void StaticGeometry::Ready() {
+    BakeAll();
+    for (const Chunk& chunk : _chunks) {
+        for (std::size_t part = 0; part < chunk.mesh.parts.size(); ++part) chunk.mesh.PartGeometry(part);
+    }
+}
+
 bool StaticGeometry::BakeNext(const DrawList& list) {
     const auto next =
         std::ranges::find_if(_chunks, [&list](const Chunk& chunk) { return chunk.bake && list.MaySee(chunk.bounds); });

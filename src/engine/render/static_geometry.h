@@ -28,6 +28,8 @@ public:
     bool IsWithinWall(Vec3 point) const;
     void Prepare(DrawList& list) override;
     void Submit(DrawList& list) override;
+    /// Bakes and uploads every chunk, so that turning round into a part of the level not yet seen never stutters.
+    void Ready() override;
 
     SightGrid sight;
     std::vector<Asset<Material>> wallMaterials;

@@ -395,7 +395,9 @@ TEST_F(Drawing, TheWindowsFramesWarmUpEveryShaderAndFarThingsLoseOnlyDetail) {
 TEST_F(Drawing, WhatTheWorldWillShowIsPaintedUnderTheCover) {
     test.Load(R"(
 - {name: Behind, position: [0, 0, -4], ModelRenderer: {model: {parts: ball 1}, material: {pattern: [Checker: {}]}}}
+- {name: Task, position: [3, 0, -4], Outline: {color: FF0000}, children: [{ModelRenderer: {model: {parts: ball 1}}}]}
 )");
+    AddWall(-6, kBlue);
     bool covered = true;
     GetGraphics().isCovered = [&covered] { return covered; };
     GetGraphics().Draw();
@@ -405,6 +407,13 @@ TEST_F(Drawing, WhatTheWorldWillShowIsPaintedUnderTheCover) {
     covered = false;
     GetGraphics().Draw();
     EXPECT_TRUE(worn.IsPainted()) << "behind the eye, it is ready for when the eye turns";
+
+    // Nor has turning round, or a thing's going farther off, anything left to make.
+    Camera::Main()->GetTransform().SetEulerAngles({0, 180, 0});
+    test.Get("Behind").GetTransform().SetPosition({0, 0, -30});
+    GetGraphics().Draw();
+    EXPECT_GT(GetGraphics().LastFrame().triangles, 0);
+    EXPECT_EQ(GetGraphics().LastFrame().geometriesMade, 0);
 }
 
 TEST_F(Drawing, APictureIsMadeOnRequestFittedAndOnAClearGround) {

@@ -210,6 +210,7 @@ Geometry::Geometry(std::initializer_list<int> layout)
     : _array(Make<glGenVertexArrays, glDeleteVertexArrays>()),
       _vertices(Make<glGenBuffers, glDeleteBuffers>()),
       _indices(Make<glGenBuffers, glDeleteBuffers>()) {
+    ++counters.geometriesMade;
     glBindVertexArray(_array);
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);

@@ -168,6 +168,7 @@ bool IsSoftware();
 struct Counters {
     int drawCalls = 0;
     int triangles = 0;
+    int geometriesMade = 0;
 };
 /// What was drawn since the last call.
 Counters TakeCounters();
