@@ -18,10 +18,11 @@ constexpr int kSamples = 4;
 constexpr float kAnisotropy = 8;
 /// The software driver fills in pixels only once it is handed what was drawn. Handing it over every so many triangles
 /// lets its threads fill in what is near, which is drawn first, while the rest of the frame is being prepared. Each
-/// hand-over also costs it a good deal, as it wakes every thread and walks every tile, so a frame goes in a few parts:
-/// a round's frames draw about a tenth faster so than in parts of half the size. A tiled graphics card would store
-/// and reload the picture at each hand-over, so it is handed none.
-constexpr int kTrianglesPerBatch = 6000;
+/// hand-over also costs it a good deal, as it wakes every thread and walks every tile, so a frame goes in two to four
+/// parts: with fifteen threads a round's frames draw 4 to 10 in a hundred faster so than in parts of 3,000 triangles,
+/// and with three or seven threads no slower than in parts of 6,000. A tiled graphics card would store and reload the
+/// picture at each hand-over, so it is handed none.
+constexpr int kTrianglesPerBatch = 12000;
 
 Counters counters;
 int trianglesInBatch = 0;
