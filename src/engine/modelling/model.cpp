@@ -21,7 +21,7 @@ struct Style {
 
 class ModelBuilder {
 public:
-    ModelBuilder(Model& model, Reader& reader) : _model(model), _reader(reader) {}
+    ModelBuilder(Model& model, Reader& reader, float cell = 0) : _model(model), _reader(reader), _cell(cell) {}
 
     void AddModel(const Node& node, const Style& style, const Mat4& placement, int depth) {
         const Node* text = &node;
@@ -55,7 +55,7 @@ private:
             lamp.halo = line.TakeNumber("halo", 0);
             lamp.color *= line.TakeNumber("power", 1);
         } else if (kind != "group") {
-            shape = ReadShape(line);
+            shape = ReadShape(line, _cell);
         }
         const Bounds bounds = shape.GetBounds();
         const bool isHidden = line.TakeFlag("hidden");
@@ -120,6 +120,7 @@ private:
 
     Model& _model;
     Reader& _reader;
+    float _cell;
     RandomSource _random;
 };
 
@@ -131,6 +132,26 @@ void Model::Read(const Node& node, Reader& reader) {
         part.data.vertices.shrink_to_fit();
         part.data.indices.shrink_to_fit();
     }
+    _source = node;
+    _content = reader.content;
+}
+
+/// The text is read again with fewer sides to what is round; the choices that it leaves to chance fall as they did.
+const MeshData& Model::FormSource(std::size_t part, float cell) const {
+    if (!_content) return Mesh::FormSource(part, cell);
+    auto [form, isNew] = _forms.try_emplace(cell);
+    if (isNew) {
+        Model coarser;
+        Reader reader{_content};
+        ModelBuilder(coarser, reader, cell).AddModel(_source, {}, Mat4(1), 0);
+        form->second = std::move(coarser.parts);
+    }
+    // Parts in another order would wear another's material: that form is then left to the merging alone.
+    const std::vector<MeshPart>& parts = form->second;
+    const bool matches = parts.size() == this->parts.size() && part < parts.size() &&
+                         parts[part].slot == this->parts[part].slot &&
+                         parts[part].material.Get() == this->parts[part].material.Get();
+    return matches ? parts[part].data : Mesh::FormSource(part, cell);
 }
 
 }  // namespace keyhole::engine

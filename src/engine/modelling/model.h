@@ -21,6 +21,14 @@ public:
     // What it adds to a level in which it stands as a prop.
     std::vector<Lamp> lamps;
     std::vector<Bounds> solids;
+
+    /// The part as the text makes it with fewer sides to what is round, where that keeps it within a third of the cell.
+    const MeshData& FormSource(std::size_t part, float cell) const override;
+
+private:
+    Node _source;
+    Content* _content = nullptr;
+    mutable std::map<float, std::vector<MeshPart>> _forms;  ///< By the size of their cells.
 };
 
 }  // namespace keyhole::engine

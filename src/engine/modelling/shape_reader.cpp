@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kUsualBevel = 0.02f;
 constexpr float kThinnestBevelled = 0.07f;
+/// Below this, what is round stops looking round, however small it is; the merging of its vertices takes it further.
+constexpr int kFewestCoarseSides = 6;
 
 std::vector<float> Measures(WordLine& line, std::size_t least, std::size_t most) {
     std::vector<float> numbers = line.TakeNumbers(least, most);
@@ -39,10 +41,14 @@ std::vector<Vec2> FlatPoints(WordLine& line, std::size_t least) {
     return {points.begin(), points.end()};
 }
 
-/// Larger things get more sides.
-int Sides(WordLine& line, float radius) {
+/// Larger things get more sides. A coarser form keeps only as many as hold its outline within a third of `cell`, as
+/// near as the merging of its vertices within cells of that size leaves it.
+int Sides(WordLine& line, float radius, float cell) {
     const int usual = 2 * std::clamp(static_cast<int>(2 + 13 * std::sqrt(std::abs(radius))), 3, 12);
-    return std::max(3, static_cast<int>(line.TakeNumber("sides", static_cast<float>(usual))));
+    const int sides = std::max(3, static_cast<int>(line.TakeNumber("sides", static_cast<float>(usual))));
+    if (cell <= 0 || std::abs(radius) <= cell / 6) return cell > 0 ? std::min(sides, kFewestCoarseSides) : sides;
+    const float enough = std::ceil(kPi / std::acos(1 - cell / (3 * std::abs(radius))));
+    return std::clamp(static_cast<int>(enough), std::min(sides, kFewestCoarseSides), sides);
 }
 
 /// An open shape has no lids, and shows from inside too.
@@ -58,7 +64,7 @@ MeshData Turned(WordLine& line, std::vector<Vec2> profile, int sides) {
     return shapes::Lathe(profile, sides, line.TakeNumber("arc", 360));
 }
 
-MeshData ReadBox(WordLine& line) {
+MeshData ReadBox(WordLine& line, float /*cell*/) {
     const Vec3 size = Size(line);
     const bool isThin = std::min({size.x, size.y, size.z}) < kThinnestBevelled;
     MeshData box = shapes::Box(size, line.TakeNumber("round", isThin ? 0 : kUsualBevel));
@@ -71,10 +77,10 @@ MeshData ReadBox(WordLine& line) {
     return box;
 }
 
-MeshData Globe(WordLine& line, float lowestAngle) {
+MeshData Globe(WordLine& line, float cell, float lowestAngle) {
     const Vec3 radius = Size(line);
     const float widest = std::max({radius.x, radius.y, radius.z});
-    const int sides = Sides(line, widest);
+    const int sides = Sides(line, widest, cell);
     const int steps = std::max(2, static_cast<int>(sides * (90 - lowestAngle) / 360));
     MeshData globe;
     const Vec3 stretch = radius / widest;
@@ -83,8 +89,8 @@ MeshData Globe(WordLine& line, float lowestAngle) {
     return globe;
 }
 
-MeshData Column(WordLine& line, float bottom, float height, float top, float rounding) {
-    const int sides = Sides(line, std::max(bottom, top));
+MeshData Column(WordLine& line, float cell, float bottom, float height, float top, float rounding) {
+    const int sides = Sides(line, std::max(bottom, top), cell);
     rounding = std::min({rounding, height / 2, bottom, top});
     if (rounding <= 0) return Turned(line, {{bottom, -height / 2}, {top, height / 2}}, sides);
     const int steps = std::clamp(static_cast<int>(sides * rounding / std::max(bottom, top) / 3), 2, 5);
@@ -95,26 +101,26 @@ MeshData Column(WordLine& line, float bottom, float height, float top, float rou
     return Turned(line, profile, sides);
 }
 
-MeshData ReadCylinder(WordLine& line) {
+MeshData ReadCylinder(WordLine& line, float cell) {
     const auto size = Measures(line, 2, 3);
-    return Column(line, size[0], size[1], size.size() == 3 ? size[2] : size[0], line.TakeNumber("round", 0));
+    return Column(line, cell, size[0], size[1], size.size() == 3 ? size[2] : size[0], line.TakeNumber("round", 0));
 }
 
-MeshData ReadCone(WordLine& line) {
+MeshData ReadCone(WordLine& line, float cell) {
     const auto size = Measures(line, 2, 2);
-    return Column(line, size[0], size[1], 0, 0);
+    return Column(line, cell, size[0], size[1], 0, 0);
 }
 
-MeshData ReadCapsule(WordLine& line) {
+MeshData ReadCapsule(WordLine& line, float cell) {
     const auto size = Measures(line, 2, 3);
     const float top = size.size() == 3 ? size[2] : size[0];
-    return Column(line, size[0], size[1], top, top);
+    return Column(line, cell, size[0], size[1], top, top);
 }
 
-MeshData ReadTorus(WordLine& line) {
+MeshData ReadTorus(WordLine& line, float cell) {
     const auto size = Measures(line, 2, 2);
     const float degrees = line.TakeNumber("arc", 360);
-    const int steps = std::max(3, static_cast<int>(Sides(line, size[0] + size[1]) * degrees / 360));
+    const int steps = std::max(3, static_cast<int>(Sides(line, size[0] + size[1], cell) * degrees / 360));
     std::vector<Vec3> path;
     for (const Vec2& point : shapes::Arc({0, 0}, Vec2(size[0]), 90 - degrees / 2, 90 + degrees / 2, steps)) {
         path.emplace_back(point.x, 0, point.y);
@@ -122,17 +128,18 @@ MeshData ReadTorus(WordLine& line) {
     return shapes::Tube(path, size[1], size[1], size[1] < 0.02f ? 4 : size[1] < 0.07f ? 6 : 8);
 }
 
-MeshData ReadLathe(WordLine& line) {
+MeshData ReadLathe(WordLine& line, float cell) {
     const std::vector<Vec2> profile = FlatPoints(line, 2);
-    return Turned(line, profile, Sides(line, std::ranges::max(profile, {}, [](Vec2 point) { return point.x; }).x));
+    return Turned(line, profile,
+                  Sides(line, std::ranges::max(profile, {}, [](Vec2 point) { return point.x; }).x, cell));
 }
 
-MeshData ReadTube(WordLine& line) {
+MeshData ReadTube(WordLine& line, float cell) {
     const auto radius = Measures(line, 1, 2);
-    return shapes::Tube(Points(line, 3, 2), radius.front(), radius.back(), Sides(line, radius.front() * 0.7f));
+    return shapes::Tube(Points(line, 3, 2), radius.front(), radius.back(), Sides(line, radius.front() * 0.7f, cell));
 }
 
-MeshData ReadExtrusion(WordLine& line) {
+MeshData ReadExtrusion(WordLine& line, float /*cell*/) {
     const float depth = Measures(line, 1, 1)[0];
     return shapes::Extrusion(FlatPoints(line, 3), depth);
 }
@@ -147,32 +154,33 @@ MeshData Toothed(WordLine& line, std::initializer_list<int> radii) {
     return shapes::Extrusion(outline, size[3]);
 }
 
-MeshData ReadQuad(WordLine& line) {
+MeshData ReadQuad(WordLine& line, float /*cell*/) {
     const auto size = Measures(line, 1, 2);
     return shapes::Quad({size.front(), size.back()});
 }
 
-MeshData ReadDisc(WordLine& line) {
+MeshData ReadDisc(WordLine& line, float cell) {
     const float radius = Measures(line, 1, 1)[0];
     const Vec2 profile[] = {{radius, 0}, {0, 0}};
     MeshData disc;
-    disc.Append(shapes::Lathe(profile, Sides(line, radius), line.TakeNumber("arc", 360)),
+    disc.Append(shapes::Lathe(profile, Sides(line, radius, cell), line.TakeNumber("arc", 360)),
                 glm::mat4_cast(Euler(90, 0, 0)));
     return disc;
 }
 
-MeshData ReadText(WordLine& line) {
+MeshData ReadText(WordLine& line, float /*cell*/) {
     const float height = Measures(line, 1, 1)[0];
     return shapes::Lettering(line.TakeText("").value_or(""), height);
 }
 
 }  // namespace
 
-MeshData ReadShape(WordLine& line) {
-    static const std::map<std::string_view, MeshData (*)(WordLine&)> readers{
+MeshData ReadShape(WordLine& line, float cell) {
+    using Reading = MeshData (*)(WordLine&, float);
+    static const std::map<std::string_view, Reading> readers{
         {"box", ReadBox},
-        {"ball", [](WordLine& words) { return Globe(words, -90); }},
-        {"dome", [](WordLine& words) { return Globe(words, 0); }},
+        {"ball", [](WordLine& words, float size) { return Globe(words, size, -90); }},
+        {"dome", [](WordLine& words, float size) { return Globe(words, size, 0); }},
         {"cyl", ReadCylinder},
         {"cone", ReadCone},
         {"capsule", ReadCapsule},
@@ -181,11 +189,11 @@ MeshData ReadShape(WordLine& line) {
         {"tube", ReadTube},
         {"extrude", ReadExtrusion},
         {"star",
-         [](WordLine& words) {
+         [](WordLine& words, float /*size*/) {
              return Toothed(words, {0, 1});
          }},
         {"gear",
-         [](WordLine& words) {
+         [](WordLine& words, float /*size*/) {
              return Toothed(words, {0, 0, 1, 1});
          }},
         {"quad", ReadQuad},
@@ -194,7 +202,7 @@ MeshData ReadShape(WordLine& line) {
     };
     const auto reader = readers.find(line.First());
     if (reader == readers.end()) line.Fail("there is no shape \"" + line.First() + '"');
-    return reader->second(line);
+    return reader->second(line, cell);
 }
 
 }  // namespace keyhole::engine

@@ -46,18 +46,21 @@ std::shared_ptr<gl::Geometry>& Mesh::Uploaded(std::size_t part, int coarseness) 
 
 const gl::Geometry& Mesh::PartGeometry(std::size_t part, int coarseness) const {
     return gl::Perishable::Use(Uploaded(part, coarseness), [&] {
-        const MeshData& data = parts[part].data;
-        return coarseness > 0 ? Upload(Coarsened(data, kCellSizes[coarseness])) : Upload(data);
+        const float cell = kCellSizes[coarseness];
+        return coarseness > 0 ? Upload(Coarsened(FormSource(part, cell), cell)) : Upload(parts[part].data);
     });
 }
 
 const gl::Geometry& Mesh::Hull(int coarseness) const {
     return gl::Perishable::Use(Uploaded(parts.size(), coarseness), [&] {
+        const float cell = kCellSizes[coarseness];
         MeshData whole;
-        for (const MeshPart& part : parts) {
-            if (!part.material || part.material->blend == Blend::Solid) whole.Append(part.data);
+        for (std::size_t part = 0; part < parts.size(); ++part) {
+            const Material* material = parts[part].material;
+            if (!material || material->blend == Blend::Solid)
+                whole.Append(coarseness > 0 ? FormSource(part, cell) : parts[part].data);
         }
-        MeshData hull = Welded(whole, kCellSizes[coarseness]);
+        MeshData hull = Welded(whole, cell);
         _closedHullIndices.resize(kCellSizes.size());
         _closedHullIndices[coarseness] = static_cast<int>(ClosedFirst(hull));
         return Upload(hull);

@@ -22,6 +22,7 @@ struct MeshPart {
 /// A shape that can be drawn. Its parts must not change once it has been measured or drawn.
 class Mesh {
 public:
+    virtual ~Mesh() = default;
     const Bounds& GetBounds() const;
     const Bounds& PartBounds(std::size_t part) const;
 
@@ -36,6 +37,9 @@ public:
     int ClosedHullIndices(int coarseness = 0) const;
     /// Makes each form of each part, and of the hull too if asked, which a first draw from that far would make.
     void MakeForms(bool hulls) const;
+
+    /// What a coarser form of the part is made from by merging the vertices within each cell of that size.
+    virtual const MeshData& FormSource(std::size_t part, float /*cell*/) const { return parts[part].data; }
 
     std::vector<MeshPart> parts;
 

@@ -1,5 +1,7 @@
 #include "engine/modelling/model.h"
 
+#include <set>
+
 #include "support/test_world.h"
 
 namespace keyhole::engine {
@@ -79,6 +81,28 @@ TEST_F(ModelText, PartsTakeTheirGroupsLookAndMergeByMaterial) {
     EXPECT_EQ(model.lamps.at(0).color, Color::FromHex(0x102030).Rgb() * 2.0f);
     EXPECT_NEAR(model.solids.at(0).max.x, 4.5f, 0.001f);
     EXPECT_NEAR(model.GetBounds().max.x, 0.5f, 0.001f);
+}
+
+TEST_F(ModelText, CoarserFormsHaveFewerSidesYetTheSameBoundsAndChoices) {
+    const Model& model = Make(R"(ball .5 sides=24 red|blue|green|yellow
+torus .3,.05 @0,1,0 row=4,1,0,0 jitter=.2,0,0 red|blue|green|yellow
+box .2 glow)");
+    const auto colors = [](const MeshData& data) {
+        std::set<std::array<float, 4>> seen;
+        for (const Vertex& vertex : data.vertices) seen.insert({vertex.color.r, vertex.color.g, vertex.color.b, 1});
+        return seen;
+    };
+    for (const float cell : {0.03f, 0.05f, 0.085f}) {
+        for (std::size_t part = 0; part < model.parts.size(); ++part) {
+            const MeshData& full = model.parts[part].data;
+            const MeshData& form = model.FormSource(part, cell);
+            EXPECT_LE(form.indices.size(), full.indices.size()) << cell;
+            EXPECT_LT(glm::distance(form.GetBounds().min, full.GetBounds().min), cell) << cell;
+            EXPECT_LT(glm::distance(form.GetBounds().max, full.GetBounds().max), cell) << cell;
+            EXPECT_EQ(colors(form), colors(full)) << "what chance chose falls the same in every form";
+        }
+        EXPECT_LT(model.FormSource(0, cell).indices.size(), model.parts[0].data.indices.size() * 2 / 3) << cell;
+    }
 }
 
 TEST_F(ModelText, AMistakeNamesItsLine) {
