@@ -148,8 +148,7 @@ const MeshData& Model::FormSource(std::size_t part, float cell) const {
     }
     // Parts in another order would wear another's material: that form is then left to the merging alone.
     const std::vector<MeshPart>& parts = form->second;
-    const bool matches = parts.size() == this->parts.size() && part < parts.size() &&
-                         parts[part].slot == this->parts[part].slot &&
+    const bool matches = parts.size() == this->parts.size() && parts[part].slot == this->parts[part].slot &&
                          parts[part].material.Get() == this->parts[part].material.Get();
     return matches ? parts[part].data : Mesh::FormSource(part, cell);
 }

@@ -46,9 +46,10 @@ std::vector<Vec2> FlatPoints(WordLine& line, std::size_t least) {
 int Sides(WordLine& line, float radius, float cell) {
     const int usual = 2 * std::clamp(static_cast<int>(2 + 13 * std::sqrt(std::abs(radius))), 3, 12);
     const int sides = std::max(3, static_cast<int>(line.TakeNumber("sides", static_cast<float>(usual))));
-    if (cell <= 0 || std::abs(radius) <= cell / 6) return cell > 0 ? std::min(sides, kFewestCoarseSides) : sides;
-    const float enough = std::ceil(kPi / std::acos(1 - cell / (3 * std::abs(radius))));
-    return std::clamp(static_cast<int>(enough), std::min(sides, kFewestCoarseSides), sides);
+    if (cell <= 0) return sides;
+    // What is smaller than a sixth of the cell needs no more than the fewest.
+    const float halfAngle = std::acos(std::max(1 - cell / (3 * std::abs(radius)), -1.0f));
+    return std::clamp(static_cast<int>(std::ceil(kPi / halfAngle)), std::min(sides, kFewestCoarseSides), sides);
 }
 
 /// An open shape has no lids, and shows from inside too.
@@ -179,8 +180,8 @@ MeshData ReadShape(WordLine& line, float cell) {
     using Reading = MeshData (*)(WordLine&, float);
     static const std::map<std::string_view, Reading> readers{
         {"box", ReadBox},
-        {"ball", [](WordLine& words, float size) { return Globe(words, size, -90); }},
-        {"dome", [](WordLine& words, float size) { return Globe(words, size, 0); }},
+        {"ball", [](WordLine& words, float cellSize) { return Globe(words, cellSize, -90); }},
+        {"dome", [](WordLine& words, float cellSize) { return Globe(words, cellSize, 0); }},
         {"cyl", ReadCylinder},
         {"cone", ReadCone},
         {"capsule", ReadCapsule},
@@ -189,11 +190,11 @@ MeshData ReadShape(WordLine& line, float cell) {
         {"tube", ReadTube},
         {"extrude", ReadExtrusion},
         {"star",
-         [](WordLine& words, float /*size*/) {
+         [](WordLine& words, float /*cellSize*/) {
              return Toothed(words, {0, 1});
          }},
         {"gear",
-         [](WordLine& words, float /*size*/) {
+         [](WordLine& words, float /*cellSize*/) {
              return Toothed(words, {0, 0, 1, 1});
          }},
         {"quad", ReadQuad},

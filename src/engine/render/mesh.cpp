@@ -44,23 +44,25 @@ std::shared_ptr<gl::Geometry>& Mesh::Uploaded(std::size_t part, int coarseness) 
     return _geometry[part * kCellSizes.size() + coarseness];
 }
 
+const MeshData& Mesh::SourceOf(std::size_t part, int coarseness) const {
+    return coarseness > 0 ? FormSource(part, kCellSizes[coarseness]) : parts[part].data;
+}
+
 const gl::Geometry& Mesh::PartGeometry(std::size_t part, int coarseness) const {
     return gl::Perishable::Use(Uploaded(part, coarseness), [&] {
-        const float cell = kCellSizes[coarseness];
-        return coarseness > 0 ? Upload(Coarsened(FormSource(part, cell), cell)) : Upload(parts[part].data);
+        const MeshData& source = SourceOf(part, coarseness);
+        return coarseness > 0 ? Upload(Coarsened(source, kCellSizes[coarseness])) : Upload(source);
     });
 }
 
 const gl::Geometry& Mesh::Hull(int coarseness) const {
     return gl::Perishable::Use(Uploaded(parts.size(), coarseness), [&] {
-        const float cell = kCellSizes[coarseness];
         MeshData whole;
         for (std::size_t part = 0; part < parts.size(); ++part) {
             const Material* material = parts[part].material;
-            if (!material || material->blend == Blend::Solid)
-                whole.Append(coarseness > 0 ? FormSource(part, cell) : parts[part].data);
+            if (!material || material->blend == Blend::Solid) whole.Append(SourceOf(part, coarseness));
         }
-        MeshData hull = Welded(whole, cell);
+        MeshData hull = Welded(whole, kCellSizes[coarseness]);
         _closedHullIndices.resize(kCellSizes.size());
         _closedHullIndices[coarseness] = static_cast<int>(ClosedFirst(hull));
         return Upload(hull);

@@ -45,6 +45,8 @@ public:
 
 private:
     void Measure() const;
+    /// The part itself for the finest form, else what its coarser form is made from.
+    const MeshData& SourceOf(std::size_t part, int coarseness) const;
     std::shared_ptr<gl::Geometry>& Uploaded(std::size_t part, int coarseness) const;
 
     mutable std::vector<Bounds> _bounds;                           ///< Each part's, then the whole's.
