@@ -102,6 +102,26 @@ TEST_F(Painting, EachCoatOfAGlyphCoversNoMoreThanItPaints) {
     EXPECT_LT(width(1), width(0));
 }
 
+TEST_F(Painting, ARingLeavesItsClearMiddleOutYetKeepsAllOfItsRim) {
+    const Bitmap ring = Paint("[{Image: {radius: 100, border: 20, borderColor: FF0000, hollow: true}}]");
+    EXPECT_TRUE(IsNear(PixelOf(ring, {0.818f, 0.818f}), kRed)) << "on the diagonal, where a square hole would reach";
+    EXPECT_TRUE(IsNear(PixelOf(ring, {0.5f, 0.5f}), kBlack));
+
+    TextureStore textures(test.world);
+    Painter painter(textures);
+    painter.Begin({Vec2(0), Vec2(200)});
+    painter.SetSpace(Mat4(1), 1, {Vec2(-1e4f), Vec2(1e4f)});
+    painter.Draw({.rect = {Vec2(0), Vec2(200)}, .top = kRed, .radius = 100, .ring = 20});
+    float area = 0;
+    const auto& vertices = painter.Vertices();
+    for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+        const auto at = [&](std::size_t k) { return Vec2(vertices[corner + k].positionAndUv); };
+        const Vec2 a = at(1) - at(0), b = at(2) - at(0);
+        area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    EXPECT_LT(area, 0.75f * 200 * 200) << "the middle is not shaded at all";
+}
+
 TEST_F(Painting, IconsTextAndPanelsShareOneDrawCall) {
     Paint("[]");
     const int empty = GetGraphics().LastFrame().drawCalls;

@@ -7,6 +7,8 @@ namespace {
 /// In pixels: from this area on, a shape is worth a batch with the cheapest state that draws it.
 constexpr float kLargeArea = 200 * 200;
 constexpr float kNoRing = 1e6f;
+/// In square pixels: a ring whose clear middle is smaller is drawn whole, in fewer triangles.
+constexpr float kSmallestHole = 16 * 16;
 
 struct Polygon {
     std::array<Vec2, 8> points;
@@ -26,6 +28,13 @@ Polygon Kept(const Polygon& polygon, const Cut& cut) {
         if (fromSide * toSide < 0) kept.Add(glm::mix(from, to, fromSide / (fromSide - toSide)));
     }
     return kept;
+}
+
+/// The middle of a ring that no pixel of it reaches, as a box of this half size round its centre; none where that is
+/// empty. The distance to the rim only grows inward, so the box may reach as far as its corner stays clear.
+Vec2 HoleOf(Vec2 half, float radius, float clear) {
+    const Vec2 hole = clear >= radius ? half - clear : half - radius + (radius - clear) / std::sqrt(2.0f);
+    return hole.x > 0 && hole.y > 0 ? hole : Vec2(0);
 }
 
 }  // namespace
@@ -77,6 +86,20 @@ void Painter::Draw(const PaintedBox& shape, std::span<const Cut> cuts) {
         const Vec4 color = glm::mix(bottom, top, Clamp01((point.y - shape.rect.min.y) / shape.rect.Height()));
         _vertices.push_back({Vec4(ToPixels(point), uv), color, point - shape.rect.Center(), outline, look});
     };
+    const auto addBox = [&add](Vec2 min, Vec2 max) {
+        for (const Vec2& corner : {min, Vec2(max.x, min.y), max, min, max, Vec2(min.x, max.y)}) add(corner);
+    };
+    // The frame round a ring's clear middle, which would cost as much to shade as the ring.
+    const Vec2 hole = shape.ring > 0 && cuts.empty() ? HoleOf(half, radius, shape.ring + fading) : Vec2(0);
+    if (hole.x * hole.y * _pixelScale * _pixelScale > kSmallestHole) {
+        Extend(shape.region ? shape.region->texture : nullptr, opaque, large, 24);
+        const Vec2 center = shape.rect.Center();
+        addBox(quad.min, {quad.max.x, center.y - hole.y});
+        addBox({quad.min.x, center.y + hole.y}, quad.max);
+        addBox({quad.min.x, center.y - hole.y}, {center.x - hole.x, center.y + hole.y});
+        addBox({center.x + hole.x, center.y - hole.y}, {quad.max.x, center.y + hole.y});
+        return;
+    }
     Extend(shape.region ? shape.region->texture : nullptr, opaque, large, (polygon.count - 2) * 3);
     for (int i = 2; i < polygon.count; ++i) {
         for (const int corner : {0, i - 1, i}) add(polygon.points[corner]);
