@@ -30,6 +30,10 @@ Polygon Kept(const Polygon& polygon, const Cut& cut) {
     return kept;
 }
 
+Polygon BoxOf(const Rect& box) {
+    return {{box.min, box.At({1, 0}), box.max, box.At({0, 1})}, 4};
+}
+
 /// The middle of a ring that no pixel of it reaches, as a box of this half size round its centre; none where that is
 /// empty. The distance to the rim only grows inward, so the box may reach as far as its corner stays clear.
 Vec2 HoleOf(Vec2 half, float radius, float clear) {
@@ -64,7 +68,7 @@ void Painter::Draw(const PaintedBox& shape, std::span<const Cut> cuts) {
     const bool upright = _toPixels[0].y == 0;
     const bool square = radius <= 0 && shape.softness <= 0 && shape.ring <= 0 && (upright || shape.region);
     const Rect quad = square ? shape.rect : shape.rect.Grown(fading * 0.5f);
-    Polygon polygon{{quad.min, quad.At({1, 0}), quad.max, quad.At({0, 1})}, 4};
+    Polygon polygon = BoxOf(quad);
     for (const Cut& cut : cuts) polygon = Kept(polygon, cut);
     if (polygon.count < 3) return;
 
@@ -86,23 +90,23 @@ void Painter::Draw(const PaintedBox& shape, std::span<const Cut> cuts) {
         const Vec4 color = glm::mix(bottom, top, Clamp01((point.y - shape.rect.min.y) / shape.rect.Height()));
         _vertices.push_back({Vec4(ToPixels(point), uv), color, point - shape.rect.Center(), outline, look});
     };
-    const auto addBox = [&add](Vec2 min, Vec2 max) {
-        for (const Vec2& corner : {min, Vec2(max.x, min.y), max, min, max, Vec2(min.x, max.y)}) add(corner);
-    };
-    // The frame round a ring's clear middle, which would cost as much to shade as the ring.
+    // A ring's clear middle would cost as much to shade as the ring, so only the frame round it is drawn.
+    std::array<Polygon, 4> frame;
+    std::span<const Polygon> pieces(&polygon, 1);
     const Vec2 hole = shape.ring > 0 && cuts.empty() ? HoleOf(half, radius, shape.ring + fading) : Vec2(0);
     if (hole.x * hole.y * _pixelScale * _pixelScale > kSmallestHole) {
-        Extend(shape.region ? shape.region->texture : nullptr, opaque, large, 24);
-        const Vec2 center = shape.rect.Center();
-        addBox(quad.min, {quad.max.x, center.y - hole.y});
-        addBox({quad.min.x, center.y + hole.y}, quad.max);
-        addBox({quad.min.x, center.y - hole.y}, {center.x - hole.x, center.y + hole.y});
-        addBox({center.x + hole.x, center.y - hole.y}, {quad.max.x, center.y + hole.y});
-        return;
+        const Vec2 low = shape.rect.Center() - hole, high = shape.rect.Center() + hole;
+        frame = {BoxOf({quad.min, {quad.max.x, low.y}}), BoxOf({{quad.min.x, high.y}, quad.max}),
+                 BoxOf({{quad.min.x, low.y}, {low.x, high.y}}), BoxOf({{high.x, low.y}, {quad.max.x, high.y}})};
+        pieces = frame;
     }
-    Extend(shape.region ? shape.region->texture : nullptr, opaque, large, (polygon.count - 2) * 3);
-    for (int i = 2; i < polygon.count; ++i) {
-        for (const int corner : {0, i - 1, i}) add(polygon.points[corner]);
+    int count = 0;
+    for (const Polygon& piece : pieces) count += (piece.count - 2) * 3;
+    Extend(shape.region ? shape.region->texture : nullptr, opaque, large, count);
+    for (const Polygon& piece : pieces) {
+        for (int i = 2; i < piece.count; ++i) {
+            for (const int corner : {0, i - 1, i}) add(piece.points[corner]);
+        }
     }
 }
 
