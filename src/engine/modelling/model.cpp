@@ -1,6 +1,7 @@
 #include "engine/modelling/model.h"
 
 #include "engine/content/text.h"
+#include "engine/modelling/enclosed.h"
 #include "engine/modelling/placements.h"
 #include "engine/modelling/shape_reader.h"
 
@@ -22,6 +23,12 @@ struct Style {
 class ModelBuilder {
 public:
     ModelBuilder(Model& model, Reader& reader, float cell = 0) : _model(model), _reader(reader), _cell(cell) {}
+
+    /// Reads the whole model, and leaves out what its opaque shapes hide.
+    void Build(const Node& node) {
+        AddModel(node, {}, Mat4(1), 0);
+        for (MeshPart& part : _model.parts) RemoveEnclosed(part.data, _closed);
+    }
 
     void AddModel(const Node& node, const Style& style, const Mat4& placement, int depth) {
         const Node* text = &node;
@@ -62,6 +69,7 @@ private:
         const bool isSolid = line.TakeFlag("solid");
         const float chance = line.TakeNumber("chance", 1);
         const std::vector<Mat4> copies = ReadPlacements(line, bounds, _random);
+        const std::optional<ClosedShape> closed = isHidden ? std::nullopt : ClosedShape::Of(shape);
         ReadFinish(line, style);
         const std::string colors = line.TakeText("").value_or("");
         line.Finish();
@@ -75,7 +83,7 @@ private:
             if (kind == "light")
                 _model.lamps.push_back({place[3], lamp.color * style.top.Rgb(), lamp.range, lamp.halo});
             if (isSolid) _model.solids.push_back(Transformed(bounds, place));
-            if (!isHidden && !shape.vertices.empty()) AddShape(shape, bounds, style, place);
+            if (!isHidden && !shape.vertices.empty()) AddShape(shape, closed, bounds, style, place);
         }
     }
 
@@ -106,7 +114,8 @@ private:
         return factors.size() == 1 ? color : (color * line.Numbers(factors[1], 1, 1)[0]).WithAlpha(color.a);
     }
 
-    void AddShape(MeshData& shape, const Bounds& bounds, const Style& style, const Mat4& placement) {
+    void AddShape(MeshData& shape, const std::optional<ClosedShape>& closed, const Bounds& bounds, const Style& style,
+                  const Mat4& placement) {
         for (Vertex& vertex : shape.vertices) {
             vertex.color =
                 Lerp(style.bottom, style.top, InverseLerp(bounds.min.y, bounds.max.y, vertex.position.y)).Rgba();
@@ -116,18 +125,26 @@ private:
         });
         if (part == _model.parts.end()) part = _model.parts.insert(part, {{}, style.material, style.slot});
         part->data.Append(shape, placement);
+        if (closed && IsOpaque(style)) _closed.push_back(closed->Placed(placement));
+    }
+
+    static bool IsOpaque(const Style& style) {
+        const Material* material = style.material.Get();
+        return std::min(style.top.a, style.bottom.a) >= 1 &&
+               (!material || (material->blend == Blend::Solid && material->color.a >= 1));
     }
 
     Model& _model;
     Reader& _reader;
     float _cell;
     RandomSource _random;
+    std::vector<ClosedShape> _closed;  ///< The opaque shapes, which hide what lies within them.
 };
 
 }  // namespace
 
 void Model::Read(const Node& node, Reader& reader) {
-    ModelBuilder(*this, reader).AddModel(node, {}, Mat4(1), 0);
+    ModelBuilder(*this, reader).Build(node);
     for (MeshPart& part : parts) {
         part.data.vertices.shrink_to_fit();
         part.data.indices.shrink_to_fit();
@@ -143,7 +160,7 @@ const MeshData& Model::FormSource(std::size_t part, float cell) const {
     if (isNew) {
         Model coarser;
         Reader reader{_content};
-        ModelBuilder(coarser, reader, cell).AddModel(_source, {}, Mat4(1), 0);
+        ModelBuilder(coarser, reader, cell).Build(_source);
         form->second = std::move(coarser.parts);
     }
     // Parts in another order would wear another's material: that form is then left to the merging alone.

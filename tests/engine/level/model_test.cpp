@@ -105,6 +105,47 @@ box .2 glow)");
     }
 }
 
+std::size_t Triangles(const Model& model) {
+    std::size_t triangles = 0;
+    for (const MeshPart& part : model.parts) triangles += part.data.indices.size() / 3;
+    return triangles;
+}
+
+TEST_F(ModelText, WhatAnOpaqueShapeEnclosesIsLeftOut) {
+    struct Case {
+        const char* outer;
+        const char* inner;
+        bool hidden;
+        std::size_t bounding =
+            0;  ///< Hidden triangles that stay, one at each side of their part's bounds that they set.
+    };
+    const Case cases[] = {
+        {"ball 2", "ball .5 @.3,0,0 red", true},         {"box 2 round=0", "cyl .2,1 slot=pin", true, 6},
+        {"box 2 round=0", "box 3,.5,.5 round=0", false}, {"box 2 round=0 glass", "ball .5", false},
+        {"box 2 round=0 FFFFFF80", "ball .5", false},    {"lathe 0,-1 1,0 0,1 arc=180", "ball .1 @0,0,.3", false},
+        {"lathe 0,-1 1,0 0,1", "ball .1 @0,0,.3", true},
+    };
+    for (const auto& [outer, inner, hidden, bounding] : cases) {
+        for (const std::string& lines : {fmt::format("{}\n{}", outer, inner), fmt::format("{}\n{}", inner, outer)}) {
+            const std::size_t triangles = Triangles(Make(lines));
+            const std::size_t alone = Triangles(Make(outer));
+            if (hidden) {
+                EXPECT_GE(triangles, alone) << lines;
+                EXPECT_LE(triangles, alone + bounding) << lines;
+            } else {
+                EXPECT_EQ(triangles, alone + Triangles(Make(inner))) << lines;
+            }
+        }
+    }
+
+    const Model& model = Make("box 2 round=0\nball .3 @0,0,.5 slot=pin\nball .1 @3,0,0 slot=pin");
+    const Bounds unhidden = Make("ball .3 @0,0,.5\nball .1 @3,0,0").GetBounds();
+    EXPECT_EQ(model.PartBounds(1).min, unhidden.min);
+    EXPECT_EQ(model.PartBounds(1).max, unhidden.max);
+    const MeshData& pin = model.parts[1].data;
+    EXPECT_EQ(std::set(pin.indices.begin(), pin.indices.end()).size(), pin.vertices.size()) << "each vertex is used";
+}
+
 TEST_F(ModelText, AMistakeNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"blob 1", ":3: there is no shape \"blob\""},
