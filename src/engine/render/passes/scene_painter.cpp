@@ -9,9 +9,9 @@ namespace {
 /// The share of the depth buffer that is kept for the foreground.
 constexpr float kForegroundDepth = 0.25f;
 constexpr float kParticleFadeDepth = 0.6f;
-/// In metres. The software driver copies a large state at each change of pattern, which costs more than the few
-/// pixels that a pattern's order within a band shades and a nearer thing then covers: drawing bands of this depth by
-/// pattern takes three or four in a hundred off a frame.
+/// In metres. The software driver copies a large state at each change of shader or pattern, which costs more than the
+/// few pixels that their order within a band shades and a nearer thing then covers: drawing bands of this depth by
+/// pattern takes three or four in a hundred off a frame, and by shader before that two more.
 constexpr float kSolidBand = 8;
 constexpr float kReferenceHeight = 1080;
 constexpr float kSilhouetteOpacity = 0.55f;
@@ -58,12 +58,13 @@ void ScenePainter::Paint(DrawList& list, Color background) {
     const auto turnOf = [movingApart = HasSilhouettes(list)](const SurfaceItem& item) {
         return TurnOf(item, movingApart);
     };
-    // Solid things go nearest first, so that what they hide is never shaded, and within a band by their pattern;
-    // see-through ones farthest first.
+    // Solid things go nearest first, so that what they hide is never shaded, and within a band by their shader and
+    // pattern; see-through ones farthest first.
     std::ranges::stable_sort(list.surfaces, {}, [&turnOf](const SurfaceItem& item) {
-        if (item.IsSeeThrough()) return std::tuple(turnOf(item), -item.distance, std::uintptr_t{0}, 0.0f);
+        if (item.IsSeeThrough()) return std::tuple(turnOf(item), -item.distance, 0, std::uintptr_t{0}, 0.0f);
         const auto pattern = reinterpret_cast<std::uintptr_t>(item.material->GetTexture());
-        return std::tuple(turnOf(item), std::floor(item.distance / kSolidBand), pattern, item.distance);
+        return std::tuple(turnOf(item), std::floor(item.distance / kSolidBand), SurfacePass::ShaderOf(item), pattern,
+                          item.distance);
     });
     std::ranges::stable_sort(list.custom, std::greater(), &CustomItem::distance);
     const auto those = [&list, &turnOf](Turn turn) {

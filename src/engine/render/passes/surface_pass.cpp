@@ -92,14 +92,22 @@ void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
     item.count > 0 ? geometry.Draw(item.first, item.count) : geometry.Draw();
 }
 
+int SurfacePass::ShaderOf(const SurfaceItem& item) {
+    const Material& material = *item.material;
+    const bool textured = !material.pattern.empty();
+    const bool lit = item.transform && !material.unlit;
+    const bool glows = material.blend == Blend::Solid && HasGlow(material.pattern);
+    const bool wraps = textured && material.projection == Projection::Wrap;
+    return lit * kLit | textured * kTextured | wraps * kWrap | glows * kGlow | item.IsSeeThrough() * kBlended;
+}
+
 void SurfacePass::Prepare(const DrawList& list, const SurfaceItem& item) {
     const Material& material = *item.material;
     const gl::Texture* texture = material.GetTexture();
-    const bool lit = item.transform && !material.unlit;
-    const bool glows = material.blend == Blend::Solid && HasGlow(material.pattern);
-    const bool wraps = texture && material.projection == Projection::Wrap;
-    const gl::Program& program = ProgramFor(lit * kLit | (texture ? kTextured : 0) | wraps * kWrap | glows * kGlow |
-                                            item.IsSeeThrough() * kBlended);
+    const int shader = ShaderOf(item);
+    const bool lit = shader & kLit;
+    const bool glows = shader & kGlow;
+    const gl::Program& program = ProgramFor(shader);
     program.Use();
 
     const Environment& air = list.environment;

@@ -18,6 +18,9 @@ public:
     /// bot's trail of footprints does, go in one.
     void Draw(const DrawList& list, std::span<const SurfaceItem> items);
 
+    /// Which shader draws the item: items with the same one cost the software driver less in a row.
+    static int ShaderOf(const SurfaceItem& item);
+
 private:
     enum Feature { kLit = 1, kTextured = 2, kWrap = 4, kGlow = 8, kBlended = 16, kCombinations = 32 };
 
