@@ -1,55 +1,21 @@
 #include "engine/modelling/enclosed.h"
 
-#include <utility>
+#include "engine/render/mesh_merging.h"
 
 namespace keyhole::engine {
 
 namespace {
 
 /// In metres. Corners that meet within this are one.
-constexpr float kWeld = 1e-5f;
+constexpr float kWeld = 1e-4f;
 /// How far inside a point must lie to count as hidden.
 constexpr float kDepth = 2e-4f;
+/// Twice the area, in square metres, below which a triangle has no plane to speak of.
+constexpr float kFlattest = 1e-10f;
 
-/// Gives every vertex the number of the first one that lies where it does.
-std::vector<std::uint32_t> Welded(const MeshData& data) {
-    using Key = std::array<std::int64_t, 3>;
-    std::vector<std::pair<Key, std::uint32_t>> places;
-    places.reserve(data.vertices.size());
-    for (std::uint32_t i = 0; i < data.vertices.size(); ++i) {
-        const Vec3 at = data.vertices[i].position / kWeld;
-        places.push_back({{std::llround(at.x), std::llround(at.y), std::llround(at.z)}, i});
-    }
-    std::ranges::sort(places);
-    std::vector<std::uint32_t> corners(data.vertices.size());
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const bool same = i > 0 && places[i].first == places[i - 1].first;
-        corners[places[i].second] = same ? corners[places[i - 1].second] : places[i].second;
-    }
-    return corners;
-}
-
-/// Each edge between two different corners counts one way round as plus and the other as minus: a closed surface
-/// whose faces all turn the same way counts every edge to zero.
-bool IsClosed(const MeshData& data) {
-    const std::vector<std::uint32_t> corners = Welded(data);
-    std::vector<std::tuple<std::uint32_t, std::uint32_t, int>> edges;
-    for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
-        for (int k = 0; k < 3; ++k) {
-            const std::uint32_t from = corners[data.indices[i + k]];
-            const std::uint32_t to = corners[data.indices[i + (k + 1) % 3]];
-            if (from != to) edges.emplace_back(std::min(from, to), std::max(from, to), from < to ? 1 : -1);
-        }
-    }
-    std::ranges::sort(edges);
-    int sum = 0;
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        sum += std::get<2>(edges[i]);
-        const bool last = i + 1 == edges.size() || std::get<0>(edges[i + 1]) != std::get<0>(edges[i]) ||
-                          std::get<1>(edges[i + 1]) != std::get<1>(edges[i]);
-        if (last && std::exchange(sum, 0) != 0) return false;
-    }
-    return !edges.empty();
+bool IsClosed(const MeshData& shape) {
+    MeshData welded = Welded(shape, kWeld);
+    return !welded.indices.empty() && ClosedFirst(welded) == welded.indices.size();
 }
 
 }  // namespace
@@ -63,7 +29,7 @@ std::optional<ClosedShape> ClosedShape::Of(const MeshData& shape) {
         const Vec3 across = glm::cross(shape.vertices[shape.indices[i + 1]].position - a,
                                        shape.vertices[shape.indices[i + 2]].position - a);
         const float length = glm::length(across);
-        if (length < kWeld * kWeld) continue;
+        if (length < kFlattest) continue;
         closed._planes.emplace_back(across / length, glm::dot(across / length, a));
     }
     if (closed._planes.empty()) return std::nullopt;
