@@ -69,6 +69,8 @@ void Image::Paint(Painter& painter) {
         face.rect = face.rect.Intersection(face.regionRect);
     }
 
+    // What lies beneath a face that is drawn whole is never seen.
+    const PaintedBox* over = !hollow && fillAmount >= 1 ? &face : nullptr;
     const Rect dropped = rect.Moved({0, -shadow * kShadowDrop});
     if (shadow > 0 && sprite && !face.region->opaque) {
         PaintedBox silhouette = face;
@@ -77,11 +79,15 @@ void Image::Paint(Painter& painter) {
         silhouette.top = silhouette.bottom = faded(shadowColor);
         draw(silhouette);
     } else if (shadow > 0) {
-        draw({.rect = dropped, .top = faded(shadowColor), .radius = radius + shadow * 0.25f, .softness = shadow});
+        draw({.rect = dropped,
+              .top = faded(shadowColor),
+              .radius = radius + shadow * 0.25f,
+              .softness = shadow,
+              .coveredBy = over});
     }
     if (edge > 0) {
         const Rect lower{rect.min, {rect.max.x, std::min(rect.max.y, rect.min.y + edge + 2 * radius)}};
-        draw({.rect = lower, .top = face.bottom * kEdgeShade, .radius = radius});
+        draw({.rect = lower, .top = face.bottom * kEdgeShade, .radius = radius, .coveredBy = over});
     }
     if (!hollow) draw(face);
     if (border > 0)

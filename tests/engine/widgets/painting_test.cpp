@@ -122,6 +122,46 @@ TEST_F(Painting, ARingLeavesItsClearMiddleOutYetKeepsAllOfItsRim) {
     EXPECT_LT(area, 0.75f * 200 * 200) << "the middle is not shaded at all";
 }
 
+TEST_F(Painting, AShadowLeavesOutOnlyWhatTheOpaqueFaceOverItHidesWholly) {
+    TextureStore textures(test.world);
+    Painter painter(textures);
+    const PaintedBox face{.rect = {Vec2(40), Vec2(160)}, .top = kWhite, .radius = 24};
+    // Whether a point of the shadow is painted at all.
+    const auto covers = [&](Vec2 point) {
+        const auto& vertices = painter.Vertices();
+        for (std::size_t corner = 0; corner + 2 < vertices.size(); corner += 3) {
+            const auto at = [&](std::size_t k) { return Vec2(vertices[corner + k].positionAndUv); };
+            const auto side = [](Vec2 a, Vec2 b, Vec2 p) {
+                return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            };
+            const float ab = side(at(0), at(1), point), bc = side(at(1), at(2), point), ca = side(at(2), at(0), point);
+            if ((ab >= 0 && bc >= 0 && ca >= 0) || (ab <= 0 && bc <= 0 && ca <= 0)) return true;
+        }
+        return false;
+    };
+    const struct {
+        float faceAlpha;
+        float groupAlpha;
+        bool middleLeftOut;
+    } cases[] = {{1, 1, true}, {0.9f, 1, false}, {1, 0.5f, false}};
+    for (const auto& [faceAlpha, groupAlpha, middleLeftOut] : cases) {
+        painter.Begin({Vec2(0), Vec2(200)});
+        painter.SetSpace(Mat4(1), groupAlpha, {Vec2(-1e4f), Vec2(1e4f)});
+        PaintedBox over = face;
+        over.top = over.bottom = kWhite.WithAlpha(faceAlpha);
+        painter.Draw({.rect = {Vec2(40, 34), Vec2(160, 154)},
+                      .top = kBlack.WithAlpha(0.5f),
+                      .radius = 28,
+                      .softness = 16,
+                      .coveredBy = &over});
+        EXPECT_EQ(covers(Vec2(100)), !middleLeftOut) << faceAlpha << " " << groupAlpha;
+        // The face's rounded corner and its fading rim let the shadow through.
+        EXPECT_TRUE(covers(Vec2(43, 43)));
+        EXPECT_TRUE(covers(Vec2(100, 40.4f)));
+        EXPECT_TRUE(covers(Vec2(100, 30)));
+    }
+}
+
 TEST_F(Painting, IconsTextAndPanelsShareOneDrawCall) {
     Paint("[]");
     const int empty = GetGraphics().LastFrame().drawCalls;

@@ -41,6 +41,14 @@ Vec2 HoleOf(Vec2 half, float radius, float clear) {
     return hole.x > 0 && hole.y > 0 ? hole : Vec2(0);
 }
 
+/// The box within a shape that it covers wholly, fading edge and rounded corners left aside; empty where the shape lets
+/// anything through.
+Rect OpaqueMiddleOf(const PaintedBox& shape, float fading, float alpha) {
+    if (alpha < 1 || shape.top.a < 1 || shape.bottom.a < 1 || shape.region || shape.ring > 0) return {};
+    const float radius = std::min({shape.radius, shape.rect.Width() / 2, shape.rect.Height() / 2});
+    return shape.rect.Grown(-(radius * (1 - 1 / std::sqrt(2.0f)) + std::max(shape.softness, fading) / 2));
+}
+
 }  // namespace
 
 void Painter::Begin(const Rect& screen) {
@@ -90,12 +98,20 @@ void Painter::Draw(const PaintedBox& shape, std::span<const Cut> cuts) {
         const Vec4 color = glm::mix(bottom, top, Clamp01((point.y - shape.rect.min.y) / shape.rect.Height()));
         _vertices.push_back({Vec4(ToPixels(point), uv), color, point - shape.rect.Center(), outline, look});
     };
-    // A ring's clear middle would cost as much to shade as the ring, so only the frame round it is drawn.
+    // A ring's clear middle, or what the opaque shape drawn next will cover, would cost as much to shade as the rest,
+    // so only the frame round it is drawn.
+    Rect hole;
+    if (shape.ring > 0) {
+        const Vec2 middle = HoleOf(half, radius, shape.ring + fading);
+        hole = {shape.rect.Center() - middle, shape.rect.Center() + middle};
+    } else if (shape.coveredBy) {
+        hole = OpaqueMiddleOf(*shape.coveredBy, 1 / _pixelScale, _alpha).Intersection(quad);
+    }
     std::array<Polygon, 4> frame;
     std::span<const Polygon> pieces(&polygon, 1);
-    const Vec2 hole = shape.ring > 0 && cuts.empty() ? HoleOf(half, radius, shape.ring + fading) : Vec2(0);
-    if (hole.x * hole.y * _pixelScale * _pixelScale > kSmallestHole) {
-        const Vec2 low = shape.rect.Center() - hole, high = shape.rect.Center() + hole;
+    if (cuts.empty() && !hole.IsEmpty() &&
+        hole.Width() * hole.Height() * _pixelScale * _pixelScale > 4 * kSmallestHole) {
+        const Vec2 low = hole.min, high = hole.max;
         frame = {BoxOf({quad.min, {quad.max.x, low.y}}), BoxOf({{quad.min.x, high.y}, quad.max}),
                  BoxOf({{quad.min.x, low.y}, {low.x, high.y}}), BoxOf({{high.x, low.y}, {quad.max.x, high.y}})};
         pieces = frame;

@@ -12,6 +12,8 @@ struct PaintedBox {
     float radius = 0;
     float softness = 0;
     float ring = 0;  ///< Above zero, only this much of the rim is drawn.
+    /// A shape drawn right after this one, over it: where that one is opaque throughout, this one is left out.
+    const PaintedBox* coveredBy = nullptr;
 
     const TextureRegion* region = nullptr;
     Rect regionRect;  ///< Where the whole region would lie.
