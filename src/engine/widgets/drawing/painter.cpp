@@ -42,11 +42,11 @@ Vec2 HoleOf(Vec2 half, float radius, float clear) {
 }
 
 /// The box within a shape that it covers wholly, fading edge and rounded corners left aside; empty where the shape lets
-/// anything through.
-Rect OpaqueMiddleOf(const PaintedBox& shape, float fading, float alpha) {
+/// anything through. `pixel` is one pixel in the shape's units, the least that its edge fades over.
+Rect OpaqueMiddleOf(const PaintedBox& shape, float pixel, float alpha) {
     if (alpha < 1 || shape.top.a < 1 || shape.bottom.a < 1 || shape.region || shape.ring > 0) return {};
     const float radius = std::min({shape.radius, shape.rect.Width() / 2, shape.rect.Height() / 2});
-    return shape.rect.Grown(-(radius * (1 - 1 / std::sqrt(2.0f)) + std::max(shape.softness, fading) / 2));
+    return shape.rect.Grown(-(radius * (1 - 1 / std::sqrt(2.0f)) + std::max(shape.softness, pixel) / 2));
 }
 
 }  // namespace
