@@ -7,8 +7,8 @@ namespace {
 /// In pixels: from this area on, a shape is worth a batch with the cheapest state that draws it.
 constexpr float kLargeArea = 200 * 200;
 constexpr float kNoRing = 1e6f;
-/// In square pixels: a ring whose clear middle is smaller is drawn whole, in fewer triangles.
-constexpr float kSmallestHole = 16 * 16;
+/// In square pixels: a shape whose clear or covered middle is smaller is drawn whole, in fewer triangles.
+constexpr float kSmallestHole = 32 * 32;
 
 struct Polygon {
     std::array<Vec2, 8> points;
@@ -109,8 +109,7 @@ void Painter::Draw(const PaintedBox& shape, std::span<const Cut> cuts) {
     }
     std::array<Polygon, 4> frame;
     std::span<const Polygon> pieces(&polygon, 1);
-    if (cuts.empty() && !hole.IsEmpty() &&
-        hole.Width() * hole.Height() * _pixelScale * _pixelScale > 4 * kSmallestHole) {
+    if (cuts.empty() && !hole.IsEmpty() && hole.Width() * hole.Height() * _pixelScale * _pixelScale > kSmallestHole) {
         const Vec2 low = hole.min, high = hole.max;
         frame = {BoxOf({quad.min, {quad.max.x, low.y}}), BoxOf({{quad.min.x, high.y}, quad.max}),
                  BoxOf({{quad.min.x, low.y}, {low.x, high.y}}), BoxOf({{high.x, low.y}, {quad.max.x, high.y}})};

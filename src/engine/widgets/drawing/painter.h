@@ -12,7 +12,7 @@ struct PaintedBox {
     float radius = 0;
     float softness = 0;
     float ring = 0;  ///< Above zero, only this much of the rim is drawn.
-    /// A shape drawn right after this one, over it: where that one is opaque throughout, this one is left out.
+    /// A shape drawn later, over this one: where that one is opaque throughout, this one is left out.
     const PaintedBox* coveredBy = nullptr;
 
     const TextureRegion* region = nullptr;
