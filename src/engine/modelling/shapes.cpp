@@ -7,7 +7,10 @@ namespace {
 constexpr float kCreaseCosine = 0.62f;
 constexpr float kWidestChamfer = 0.045f;
 constexpr float kWidestSingleBend = 0.12f;
-constexpr int kStepsPerSpan = 4;
+constexpr int kMostStepsPerSpan = 4;
+constexpr int kFewestStepsPerSpan = 2;
+/// Of the turn between two steps of a smooth curve, where a span turns so much that its steps are not the fewest.
+constexpr float kStepTurnDegrees = 10;
 
 float Cross(Vec2 first, Vec2 second) {
     return first.x * second.y - first.y * second.x;
@@ -242,8 +245,16 @@ std::vector<Vec3> Smoothed(std::span<const Vec3> points) {
     std::vector<Vec3> curve;
     for (int i = 0; i < last; ++i) {
         const Vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
-        for (int step = 0; step < kStepsPerSpan; ++step) {
-            const float t = static_cast<float>(step) / kStepsPerSpan;
+        // A span that hardly turns from its chord looks as smooth in fewer steps.
+        const Vec3 chord = Normalized(c - b);
+        const auto angle = [](Vec3 first, Vec3 second) {
+            return std::acos(std::clamp(glm::dot(first, second), -1.0f, 1.0f));
+        };
+        const float turn = angle(Normalized(c - a), chord) + angle(chord, Normalized(d - b));
+        const int steps = std::clamp(static_cast<int>(std::ceil(turn * kRadToDeg / kStepTurnDegrees)),
+                                     kFewestStepsPerSpan, kMostStepsPerSpan);
+        for (int step = 0; step < steps; ++step) {
+            const float t = static_cast<float>(step) / steps;
             curve.push_back(b + 0.5f * t *
                                     (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a))));
         }
