@@ -9,7 +9,7 @@ constexpr float kWidestChamfer = 0.045f;
 constexpr float kWidestSingleBend = 0.12f;
 constexpr int kMostStepsPerSpan = 4;
 constexpr int kFewestStepsPerSpan = 2;
-/// Of the turn between two steps of a smooth curve, where a span turns so much that its steps are not the fewest.
+/// The most that a smooth curve turns in one step, unless its span already takes the most steps.
 constexpr float kStepTurnDegrees = 10;
 
 float Cross(Vec2 first, Vec2 second) {
