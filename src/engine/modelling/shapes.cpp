@@ -246,13 +246,9 @@ std::vector<Vec3> Smoothed(std::span<const Vec3> points) {
     for (int i = 0; i < last; ++i) {
         const Vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         // A span that hardly turns from its chord looks as smooth in fewer steps.
-        const Vec3 chord = Normalized(c - b);
-        const auto angle = [](Vec3 first, Vec3 second) {
-            return std::acos(std::clamp(glm::dot(first, second), -1.0f, 1.0f));
-        };
-        const float turn = angle(Normalized(c - a), chord) + angle(chord, Normalized(d - b));
-        const int steps = std::clamp(static_cast<int>(std::ceil(turn * kRadToDeg / kStepTurnDegrees)),
-                                     kFewestStepsPerSpan, kMostStepsPerSpan);
+        const float turn = Angle(c - a, c - b) + Angle(c - b, d - b);
+        const int steps =
+            std::clamp(static_cast<int>(std::ceil(turn / kStepTurnDegrees)), kFewestStepsPerSpan, kMostStepsPerSpan);
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / steps;
             curve.push_back(b + 0.5f * t *
