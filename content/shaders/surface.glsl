@@ -1,5 +1,6 @@
-// Every surface of the world. Without LIT the light is already in the vertex colours.
-// TEXTURED reads a pattern, WRAP lays it round the y axis, GLOW takes its alpha as 1 - glow, and BLENDED keeps alpha.
+// Every surface of the world. Without LIT the light is already in the vertex colours, or with MAPPED in a map of the
+// floor seen from above. TEXTURED reads a pattern, WRAP lays it round the y axis, GLOW takes its alpha as 1 - glow, and
+// BLENDED keeps alpha.
 
 VARYING vec4 vColor;
 VARYING vec3 vPlace;  // On the pattern; z is the fog.
@@ -9,6 +10,9 @@ VARYING vec3 vToEye;
 #endif
 #ifdef WRAP
 VARYING float vDepth;
+#endif
+#ifdef MAPPED
+VARYING vec2 vLightPlace;
 #endif
 
 #ifdef VERTEX
@@ -25,6 +29,7 @@ uniform vec2 uUvScale;
 uniform vec4 uColor;
 uniform vec2 uFogLine;
 uniform vec3 uEye;
+uniform vec4 uLightPlace;  // Scale and shift from the world's x and z.
 
 void main() {
     vec4 position = vec4(aPosition, 1.0);
@@ -38,6 +43,9 @@ void main() {
 #ifdef WRAP
     vDepth = projected.z;
 #endif
+#ifdef MAPPED
+    vLightPlace = aPosition.xz * uLightPlace.xy + uLightPlace.zw;
+#endif
 #ifdef LIT
     vNormal = mat3(uNormals) * aNormal;
     vToEye = uEye - (uModel * position).xyz;
@@ -47,6 +55,7 @@ void main() {
 
 #ifdef FRAGMENT
 uniform sampler2D uPattern;
+uniform sampler2D uLight;
 uniform vec2 uWrap;  // Repeats in a turn, and the shift.
 uniform vec3 uEmission;
 uniform vec4 uFog;
@@ -84,6 +93,9 @@ void main() {
     vec4 pattern = vec4(1.0);
 #endif
     vec3 color = pattern.rgb * vColor.rgb;
+#ifdef MAPPED
+    color *= texture(uLight, vLightPlace).rgb;
+#endif
     vec3 added = uEmission;
 
 #ifdef LIT

@@ -1,6 +1,7 @@
 #include "engine/level/architecture.h"
 
 #include "engine/modelling/shapes.h"
+#include "engine/render/light_map.h"
 
 namespace keyhole::engine {
 
@@ -96,6 +97,23 @@ void Architecture::SetInnerWallsAlpha(float alpha) {
     for (auto& [source, copy] : _innerCopies) copy.color.a = source->color.a * alpha;
 }
 
+Material* Architecture::LitFromMap(const Material* material, const LightMap& map) {
+    const std::pair key{material, &map};
+    for (auto& [source, copy] : _mappedCopies) {
+        if (source == key) return &copy;
+    }
+    material->GetTexture();  // Painted now, so that the copy shares it.
+    Material& copy = _mappedCopies.emplace_back(key, *material).second;
+    copy.lightMap = &map;
+    return &copy;
+}
+
+Material* Architecture::Mapped(const Material* material, float height, Vec3 normal, int texelsPerCell) {
+    if (!material) material = &Material::Plain();
+    if (!_lightMaps || material->unlit) return nullptr;
+    return LitFromMap(material, _lightMaps(height, normal, texelsPerCell));
+}
+
 Material* Architecture::InnerCopy(const Material* material) {
     if (!material) material = &Material::Plain();
     for (auto& [source, copy] : _innerCopies) {
@@ -105,12 +123,14 @@ Material* Architecture::InnerCopy(const Material* material) {
     return &_innerCopies.emplace_back(material, *material).second;
 }
 
-void Architecture::AddFloor(Vec2i at, Batches& batches) const {
+void Architecture::AddFloor(Vec2i at, Batches& batches) {
     const FloorPlan::Cell& cell = _plan[at];
     const Covering& floor = cell.patch ? cell.patch->covering : cell.style->floor;
     const float rise = cell.patch ? cell.patch->rise : 0;
-    AddPanel(batches.For(floor.material), floor.color, _plan.ToWorld(at) + kUp * rise, kRight, kForward, kUp,
-             Vec2i(cell.IsOpen() ? kFloorSteps : 1));
+    // What is raised above the floor keeps its light in its vertices.
+    Material* mapped = rise == 0 ? Mapped(floor.material, 0, kUp, kFloorSteps) : nullptr;
+    AddPanel(batches.For(mapped ? mapped : floor.material.Get()), floor.color, _plan.ToWorld(at) + kUp * rise, kRight,
+             kForward, kUp, Vec2i(mapped ? 1 : kFloorSteps));
     if (!cell.patch || !cell.patch->edge) return;
     for (const Vec2i& side : kSides) {
         if (_plan[at + side].patch == cell.patch) continue;
@@ -121,13 +141,14 @@ void Architecture::AddFloor(Vec2i at, Batches& batches) const {
     }
 }
 
-void Architecture::AddCeiling(Vec2i at, Batches& batches) const {
+void Architecture::AddCeiling(Vec2i at, Batches& batches) {
     const FloorPlan::Cell& cell = _plan[at];
     const RoomStyle& style = *cell.style;
     const Covering ceiling = cell.kind == Kind::Doorway ? Covering{{}, style.trim} : style.ceiling;
     const Vec3 corner = _plan.ToWorld(at) + kUp * cell.height;
-    AddPanel(batches.For(ceiling.material), ceiling.color, corner, kRight, kForward, -kUp,
-             Vec2i(cell.IsOpen() ? kWallSteps : 1));
+    Material* mapped = Mapped(ceiling.material, cell.height, -kUp, kWallSteps);
+    AddPanel(batches.For(mapped ? mapped : ceiling.material.Get()), ceiling.color, corner, kRight, kForward, -kUp,
+             Vec2i(mapped ? 1 : kWallSteps));
 
     if (cell.room < 0 || style.beamSpacing == 0 || at.x % style.beamSpacing != 0) return;
     MeshData& trim = batches.For(nullptr);

@@ -68,6 +68,7 @@ void Level::Expand(Assembler& assembler) {
     }
     _floorPlan.emplace(*_plan, *_theme, std::move(legend));
     _architecture.emplace(Plan());
+    _architecture->SetLightMaps(std::bind_front(&Level::LightMapAt, this));
 
     Furnishing furnishing = Furnish(Plan());
     std::ranges::copy(Dress(Plan()), std::back_inserter(furnishing.props));
@@ -193,7 +194,7 @@ std::vector<MeshPart> Level::BakeChunk(Vec2i corner, std::span<const Prop> props
                 [&](Vec2i at) { _architecture->Build(at, batches); });
     std::erase_if(batches.parts, [](const MeshPart& part) { return part.data.indices.empty(); });
     for (MeshPart& part : batches.parts) {
-        if (!part.material || !part.material->unlit) Light().Bake(part.data);
+        if (!part.material || (!part.material->unlit && !part.material->lightMap)) Light().Bake(part.data);
         part.data.vertices.shrink_to_fit();
         part.data.indices.shrink_to_fit();
     }
@@ -203,6 +204,17 @@ std::vector<MeshPart> Level::BakeChunk(Vec2i corner, std::span<const Prop> props
 const LightBaker& Level::Light() {
     if (!_light) _light.emplace(Plan(), _lamps, _solids, _theme->ambient);
     return *_light;
+}
+
+const LightMap& Level::LightMapAt(float height, Vec3 normal, int texelsPerCell) {
+    const std::pair key{height, normal.y};
+    if (const auto found = _lightMaps.find(key); found != _lightMaps.end()) return found->second;
+    const LightBaker& light = Light();
+    const Vec3 corner = Plan().ToWorld({0, 0}) + kUp * height;
+    return _lightMaps
+        .try_emplace(key, corner, 1.0f / texelsPerCell, Plan().Size() * texelsPerCell + 1,
+                     [&light, normal](Vec3 point) { return light.LightAt(point, normal); })
+        .first->second;
 }
 
 }  // namespace keyhole::engine

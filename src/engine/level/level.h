@@ -2,6 +2,7 @@
 
 #include "engine/level/architecture.h"
 #include "engine/level/light_baker.h"
+#include "engine/render/light_map.h"
 #include "engine/render/static_geometry.h"
 
 namespace keyhole::engine {
@@ -25,6 +26,7 @@ private:
     void FillSightGrid();
     std::vector<MeshPart> BakeChunk(Vec2i corner, std::span<const Prop> props);
     const LightBaker& Light();
+    const LightMap& LightMapAt(float height, Vec3 normal, int texelsPerCell);
 
     Asset<LevelTheme> _theme;
     const Node* _plan = nullptr;
@@ -37,6 +39,7 @@ private:
     std::optional<FloorPlan> _floorPlan;
     std::optional<Architecture> _architecture;
     std::optional<LightBaker> _light;
+    std::map<std::pair<float, float>, LightMap> _lightMaps;  ///< By height and the way that they face.
     std::vector<Lamp> _lamps;
     std::vector<Bounds> _solids;
 };

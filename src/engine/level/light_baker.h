@@ -14,6 +14,8 @@ public:
 
     /// Multiplies the vertices' colours by their light.
     void Bake(MeshData& mesh) const;
+    /// What a vertex there, with that normal, is multiplied by.
+    Vec3 LightAt(Vec3 position, Vec3 normal) const;
     Lighting LightOnMovingThings(Vec3 position) const;
 
 private:
@@ -30,7 +32,6 @@ private:
     /// How much of the lamp arrives, from 0 to 1.
     float Strength(const Reach& reach, Vec3 position) const;
     float Openness(Vec3 position, Vec3 normal) const;
-    Vec3 LightAt(Vec3 position, Vec3 normal) const;
 
     const FloorPlan& _plan;
     Vec3 _ambient;

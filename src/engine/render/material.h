@@ -11,6 +11,7 @@ namespace keyhole::engine {
 namespace gl {
 class Texture;
 }
+class LightMap;
 
 /// A Solid material turns see-through by itself while its colour's alpha is below 1.
 enum class Blend { Solid, Alpha, Additive };
@@ -49,6 +50,8 @@ public:
     /// Faces into a wall, as the wall's own inside does: level geometry draws it only while the eye is in a wall.
     bool withinWalls = false;
     Blend blend = Blend::Solid;
+    /// Where static geometry that wears this takes its light from, in place of its vertex colours.
+    const LightMap* lightMap = nullptr;
 
     std::vector<PatternLayer> pattern;  ///< Multiplies the colour.
     Projection projection = Projection::Uv;

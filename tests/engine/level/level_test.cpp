@@ -1,5 +1,7 @@
 #include "engine/level/level.h"
 
+#include "engine/render/light_map.h"
+
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/platform/window.h"
@@ -18,6 +20,7 @@ constexpr std::string_view kScene = R"(objects:
       legend: |
         + doorway=2.7
         S template=test name=Shelf% size=2,1
+        ~ floor=808080 rise=.1
       plan: |
         {}
 )";
@@ -108,13 +111,42 @@ TEST_F(LevelPlan, LampsCastShadowsAndCornersAreShaded) {
     EXPECT_LT(lightAt({4, 0, 3}, {}), 0.7f * lightAt({2, 0, 0.5f}, {}));
 }
 
+TEST_F(LevelPlan, FloorsAndCeilingsTakeTheirLightFromMapsAndOneQuadACellSaveWhatIsRaised) {
+    const FloorPlan& plan = Load({"#####", "#.~.#", "#####"});
+    const auto flat = [](Vec3) { return Vec3(1); };
+    const LightMap floor({0, 0, 0}, 1, Vec2i(2), flat);
+    const LightMap ceiling({0, 0, 0}, 1, Vec2i(2), flat);
+    std::vector<std::tuple<float, float, int>> asked;
+    Architecture architecture(plan);
+    architecture.SetLightMaps([&](float height, Vec3 normal, int texelsPerCell) -> const LightMap& {
+        asked.emplace_back(height, normal.y, texelsPerCell);
+        return normal.y > 0 ? floor : ceiling;
+    });
+    Batches batches;
+    for (const Vec2i& cell : {Vec2i(1, 1), Vec2i(2, 1)}) architecture.Build(cell, batches);
+
+    std::map<const LightMap*, int> triangles;  // Of floors and ceilings.
+    for (const MeshPart& part : batches.parts) {
+        for (std::size_t index = 0; index < part.data.indices.size(); index += 3) {
+            if (std::abs(part.data.vertices[part.data.indices[index]].normal.y) < 1) continue;
+            ++triangles[part.material ? part.material->lightMap : nullptr];
+        }
+    }
+    EXPECT_EQ(triangles[&floor], 2) << "the plain cell";
+    EXPECT_EQ(triangles[&ceiling], 4);
+    EXPECT_EQ(triangles[nullptr], 18) << "the raised patch keeps its light in its vertices, a third of a cell apart";
+    const float height = plan[{1, 1}].height;
+    EXPECT_EQ(asked.front(), std::tuple(0.0f, 1.0f, 3));
+    EXPECT_EQ(asked.back(), std::tuple(height, -1.0f, 2));
+}
+
 TEST_F(LevelPlan, AMistakeNamesItsRowAndColumn) {
     const std::pair<const char*, const char*> cases[] = {
-        {"#.?.#", ":11, column 3: the legend has no \"?\""},
-        {"#....", ":11, column 5: the plan's edge must be wall"},
-        {"#..#", ":11, column 1: this row has 4 cells, the first has 5"},
-        {"#..S#", ":11, column 4: \"S\" takes 2 by 1 cells"},
-        {"#1.X#", ":11, column 4: this room is marked as two kinds; part them with a wall or a doorway"},
+        {"#.?.#", ":12, column 3: the legend has no \"?\""},
+        {"#....", ":12, column 5: the plan's edge must be wall"},
+        {"#..#", ":12, column 1: this row has 4 cells, the first has 5"},
+        {"#..S#", ":12, column 4: \"S\" takes 2 by 1 cells"},
+        {"#1.X#", ":12, column 4: this room is marked as two kinds; part them with a wall or a doorway"},
     };
     for (const auto& [row, message] : cases) {
         try {

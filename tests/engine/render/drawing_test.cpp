@@ -5,6 +5,7 @@
 #include "engine/render/gl/gl.h"
 #include "engine/render/graphics.h"
 #include "engine/render/highlights.h"
+#include "engine/render/light_map.h"
 #include "engine/render/picture.h"
 #include "engine/render/post_volume.h"
 #include "engine/render/renderer.h"
@@ -77,6 +78,22 @@ TEST_F(Drawing, ShapesAndPatternsComeBackAfterTheyHavePerished) {
     for (const int places : {0, 1, 1, 1, 1, 10}) {
         for (int place = 0; place < places; ++place) gl::Perishable::Age();
         EXPECT_TRUE(IsNear(At(), kRed)) << places;
+    }
+}
+
+TEST_F(Drawing, ALightMapLightsStaticGeometryUnderItsPatternAndComesBackAfterItHasPerished) {
+    // Light that grows along x, on a red pattern. The map is made while the pattern is bound, which must not lose it.
+    const LightMap map({-8, 0, 0}, 0.5f, {33, 33}, [](Vec3 point) { return Vec3(0.05f * (point.x + 10)); });
+    Material lit;
+    lit.pattern.push_back({.colors = {kRed}});
+    lit.lightMap = &map;
+    AddWall(4, kWhite, &lit);
+    for (const int places : {0, 10}) {
+        for (int place = 0; place < places; ++place) gl::Perishable::Age();
+        for (const float place : {0.25f, 0.5f, 0.75f}) {
+            const Vec3 seen{(2 * place - 1) * 4, 0, 4};
+            EXPECT_TRUE(IsNear(At({place, 0.5f}), {map.At(seen).r, 0, 0})) << place << " after " << places;
+        }
     }
 }
 

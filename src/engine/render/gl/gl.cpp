@@ -142,14 +142,28 @@ Texture::Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options)
     }
 }
 
+Texture::Texture(Vec2i size, std::span<const Vec4> texels)
+    : _handle(Make<glGenTextures, glDeleteTextures>()), _size(size) {
+    Bind();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA16F, size.x, size.y);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_FLOAT, texels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+}
+
 void Texture::Update(Vec2i corner, Vec2i size, const std::uint8_t* pixels) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, FormatOf(_options), GL_UNSIGNED_BYTE, pixels);
     if (_options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void Texture::Bind() const {
+void Texture::Bind(int unit) const {
+    if (unit != 0) glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _handle);
+    if (unit != 0) glActiveTexture(GL_TEXTURE0);
 }
 
 Program::Program(std::string_view name, std::string_view source, const std::vector<std::string>& defines)
@@ -193,6 +207,9 @@ int Program::Find(NameHash uniform) const {
 
 void Program::Set(NameHash uniform, float value) const {
     glUniform1f(Find(uniform), value);
+}
+void Program::Set(NameHash uniform, int value) const {
+    glUniform1i(Find(uniform), value);
 }
 void Program::Set(NameHash uniform, Vec2 value) const {
     glUniform2fv(Find(uniform), 1, &value.x);

@@ -51,10 +51,13 @@ public:
     Texture(Vec2i size, const std::uint8_t* pixels, TextureOptions options = {});
     explicit Texture(const Bitmap& bitmap, TextureOptions options = {})
         : Texture(bitmap.size, bitmap.pixels.data(), options) {}
+    /// Half floats, read smoothly between texels and clamped at the edges, for values that may exceed 1.
+    Texture(Vec2i size, std::span<const Vec4> texels);
 
+    /// Not for one of half floats.
     void Update(Vec2i corner, Vec2i size, const std::uint8_t* pixels);
-    /// Shaders have one sampler, which reads the texture that was bound last.
-    void Bind() const;
+    /// A shader's first sampler reads unit 0; one with a second sets which unit it reads.
+    void Bind(int unit = 0) const;
     Vec2i Size() const { return _size; }
 
 private:
@@ -76,6 +79,8 @@ public:
     void Use() const;
     /// On the program in use; a uniform that it lacks is ignored.
     void Set(NameHash uniform, float value) const;
+    /// Also the texture unit of a sampler.
+    void Set(NameHash uniform, int value) const;
     void Set(NameHash uniform, Vec2 value) const;
     void Set(NameHash uniform, Vec3 value) const;
     void Set(NameHash uniform, Vec4 value) const;

@@ -1,9 +1,13 @@
 #include "engine/render/passes/surface_pass.h"
 
+#include "engine/render/light_map.h"
+
 namespace keyhole::engine {
 
 namespace {
 
+/// Where a light map is bound; patterns take unit 0.
+constexpr int kLightUnit = 1;
 /// More light than this, as right under a lamp, would wash the colours out.
 constexpr float kBrightest = 1.15f;
 
@@ -79,11 +83,16 @@ const gl::Program& SurfacePass::ProgramFor(int features) {
     if (program) return *program;
     std::vector<std::string> defines;
     int feature = 1;
-    for (const char* name : {"LIT", "TEXTURED", "WRAP", "GLOW", "BLENDED"}) {
+    for (const char* name : {"LIT", "TEXTURED", "WRAP", "GLOW", "BLENDED", "MAPPED"}) {
         if (features & feature) defines.emplace_back(name);
         feature *= 2;
     }
-    return program.emplace("surface", _source, defines);
+    program.emplace("surface", _source, defines);
+    if (features & kMapped) {
+        program->Use();
+        program->Set("uLight", kLightUnit);
+    }
+    return *program;
 }
 
 void SurfacePass::Draw(const DrawList& list, const SurfaceItem& item) {
@@ -98,7 +107,9 @@ int SurfacePass::ShaderOf(const SurfaceItem& item) {
     const bool lit = item.transform && !material.unlit;
     const bool glows = material.blend == Blend::Solid && HasGlow(material.pattern);
     const bool wraps = textured && material.projection == Projection::Wrap;
-    return lit * kLit | textured * kTextured | wraps * kWrap | glows * kGlow | item.IsSeeThrough() * kBlended;
+    const bool mapped = !item.transform && material.lightMap;
+    return lit * kLit | textured * kTextured | wraps * kWrap | glows * kGlow | item.IsSeeThrough() * kBlended |
+           mapped * kMapped;
 }
 
 void SurfacePass::Prepare(const DrawList& list, const SurfaceItem& item) {
@@ -120,6 +131,11 @@ void SurfacePass::Prepare(const DrawList& list, const SurfaceItem& item) {
     if (item.IsSeeThrough()) program.Set("uCover", material.blend == Blend::Additive ? 0.0f : 1.0f);
     if (glows) program.Set("uGlow", item.color.Rgb() * 1.1f);
     if (lit) SetLighting(program, item, list.view);
+    // Before the pattern, since a map that is made here binds itself to the pattern's unit.
+    if (shader & kMapped) {
+        material.lightMap->GetTexture().Bind(kLightUnit);
+        program.Set("uLightPlace", material.lightMap->Placement());
+    }
     if (texture) {
         texture->Bind();
         SetMapping(program, item, list.time);

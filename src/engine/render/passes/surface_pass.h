@@ -22,7 +22,7 @@ public:
     static int ShaderOf(const SurfaceItem& item);
 
 private:
-    enum Feature { kLit = 1, kTextured = 2, kWrap = 4, kGlow = 8, kBlended = 16, kCombinations = 32 };
+    enum Feature { kLit = 1, kTextured = 2, kWrap = 4, kGlow = 8, kBlended = 16, kMapped = 32, kCombinations = 64 };
 
     const gl::Program& ProgramFor(int features);
     /// Readies the shader, its uniforms and the culling for the item.

@@ -1,6 +1,7 @@
 #include "engine/render/passes/warm_up.h"
 
 #include "engine/render/highlights.h"
+#include "engine/render/light_map.h"
 
 namespace keyhole::engine {
 
@@ -11,12 +12,13 @@ struct Look {
     bool patterned;
     float glow;
     Projection projection;
+    bool mapped = false;
 };
 
 constexpr Look kLooks[] = {
-    {false, false, 0, Projection::Uv}, {false, true, 0, Projection::Uv},  {false, true, 1, Projection::Uv},
-    {true, false, 0, Projection::Uv},  {true, true, 0, Projection::Uv},   {true, true, 1, Projection::Uv},
-    {true, true, 0, Projection::Wrap}, {true, true, 1, Projection::Wrap},
+    {false, false, 0, Projection::Uv},      {false, true, 0, Projection::Uv},  {false, true, 1, Projection::Uv},
+    {false, true, 0, Projection::Uv, true}, {true, false, 0, Projection::Uv},  {true, true, 0, Projection::Uv},
+    {true, true, 1, Projection::Uv},        {true, true, 0, Projection::Wrap}, {true, true, 1, Projection::Wrap},
 };
 constexpr int kLookCount = std::size(kLooks);
 
@@ -29,6 +31,8 @@ bool WarmUp(ScenePainter& painter, const View& view, int step) {
     material.resolution = 4;
     material.doubleSided = true;
     if (look.patterned) material.pattern.push_back({.glow = look.glow});
+    const LightMap map({0, 0, 0}, 1, Vec2i(2), [](Vec3) { return Vec3(1); });
+    if (look.mapped) material.lightMap = &map;
 
     Mesh speck;
     MeshData& data = speck.parts.emplace_back().data;
