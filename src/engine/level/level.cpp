@@ -210,10 +210,17 @@ const LightMap& Level::LightMapAt(float height, Vec3 normal, int texelsPerCell) 
     const std::pair key{height, normal.y};
     if (const auto found = _lightMaps.find(key); found != _lightMaps.end()) return found->second;
     const LightBaker& light = Light();
-    const Vec3 corner = Plan().ToWorld({0, 0}) + kUp * height;
-    return _lightMaps
-        .try_emplace(key, corner, 1.0f / texelsPerCell, Plan().Size() * texelsPerCell + 1,
-                     [&light, normal](Vec3 point) { return light.LightAt(point, normal); })
+    const FloorPlan& plan = Plan();
+    // A texel is only read by the cells round it that have this floor or ceiling; those of other cells are left dark.
+    const auto lightAt = [&light, &plan, height, normal](Vec3 point) {
+        for (const Vec3& toCell : {Vec3(-1, 0, -1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(1, 0, 1)}) {
+            const FloorPlan::Cell& cell = plan.At(point + toCell * 0.01f);
+            if (cell.IsOpen() && (normal.y > 0 || cell.height == height)) return light.LightAt(point, normal);
+        }
+        return Vec3(0);
+    };
+    const Vec3 corner = plan.ToWorld({0, 0}) + kUp * height;
+    return _lightMaps.try_emplace(key, corner, 1.0f / texelsPerCell, plan.Size() * texelsPerCell + 1, lightAt)
         .first->second;
 }
 

@@ -4,13 +4,11 @@
 
 namespace keyhole::engine {
 
-LightMap::LightMap(Vec3 corner, float spacing, Vec2i size, const std::function<Vec3(Vec3)>& lightAt)
-    : _corner(corner), _spacing(spacing), _size(size) {
-    _texels.reserve(std::size_t{1} * size.x * size.y);
-    for (int row = 0; row < size.y; ++row) {
-        for (int column = 0; column < size.x; ++column)
-            _texels.emplace_back(lightAt(corner + Vec3(column, 0, row) * spacing), 1);
-    }
+LightMap::LightMap(Vec3 corner, float spacing, Vec2i size, std::function<Vec3(Vec3)> lightAt)
+    : _corner(corner), _spacing(spacing), _size(size), _lightAt(std::move(lightAt)) {}
+
+Vec3 LightMap::Texel(Vec2i at) const {
+    return _lightAt(_corner + Vec3(at.x, 0, at.y) * _spacing);
 }
 
 Vec3 LightMap::At(Vec3 position) const {
@@ -19,9 +17,8 @@ Vec3 LightMap::At(Vec3 position) const {
     const Vec2 texel = glm::clamp(read * Vec2(_size) - 0.5f, Vec2(0), Vec2(_size - 1));
     const Vec2i low = glm::min(Vec2i(texel), _size - 2);
     const Vec2 part = texel - Vec2(low);
-    const auto at = [this](Vec2i cell) { return Vec3(_texels[std::size_t{1} * cell.y * _size.x + cell.x]); };
-    return glm::mix(glm::mix(at(low), at(low + Vec2i(1, 0)), part.x),
-                    glm::mix(at(low + Vec2i(0, 1)), at(low + Vec2i(1, 1)), part.x), part.y);
+    return glm::mix(glm::mix(Texel(low), Texel(low + Vec2i(1, 0)), part.x),
+                    glm::mix(Texel(low + Vec2i(0, 1)), Texel(low + Vec2i(1, 1)), part.x), part.y);
 }
 
 Vec4 LightMap::Placement() const {
@@ -32,7 +29,14 @@ Vec4 LightMap::Placement() const {
 }
 
 const gl::Texture& LightMap::GetTexture() const {
-    return gl::Perishable::Use(_texture, [this] { return gl::Texture(_size, _texels); });
+    return gl::Perishable::Use(_texture, [this] {
+        std::vector<Vec4> texels;
+        texels.reserve(std::size_t{1} * _size.x * _size.y);
+        for (int row = 0; row < _size.y; ++row) {
+            for (int column = 0; column < _size.x; ++column) texels.emplace_back(Texel({column, row}), 1);
+        }
+        return gl::Texture(_size, texels);
+    });
 }
 
 }  // namespace keyhole::engine

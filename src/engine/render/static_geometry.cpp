@@ -1,6 +1,7 @@
 #include "engine/render/static_geometry.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/light_map.h"
 #include "engine/render/mesh_merging.h"
 
 namespace keyhole::engine {
@@ -101,6 +102,7 @@ void StaticGeometry::BakeAll() {
         chunk.EnsureBaked(sight);
         for (const MeshPart& part : chunk.mesh.parts) {
             if (part.material) part.material->GetTexture();
+            if (part.material && part.material->lightMap) part.material->lightMap->GetTexture();
         }
     }
 }

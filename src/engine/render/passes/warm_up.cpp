@@ -16,9 +16,12 @@ struct Look {
 };
 
 constexpr Look kLooks[] = {
-    {false, false, 0, Projection::Uv},      {false, true, 0, Projection::Uv},  {false, true, 1, Projection::Uv},
-    {false, true, 0, Projection::Uv, true}, {true, false, 0, Projection::Uv},  {true, true, 0, Projection::Uv},
-    {true, true, 1, Projection::Uv},        {true, true, 0, Projection::Wrap}, {true, true, 1, Projection::Wrap},
+    {false, false, 0, Projection::Uv},      {false, true, 0, Projection::Uv},
+    {false, true, 1, Projection::Uv},       {false, false, 0, Projection::Uv, true},
+    {false, true, 0, Projection::Uv, true}, {false, true, 1, Projection::Uv, true},
+    {true, false, 0, Projection::Uv},       {true, true, 0, Projection::Uv},
+    {true, true, 1, Projection::Uv},        {true, true, 0, Projection::Wrap},
+    {true, true, 1, Projection::Wrap},
 };
 constexpr int kLookCount = std::size(kLooks);
 
@@ -32,7 +35,8 @@ bool WarmUp(ScenePainter& painter, const View& view, int step) {
     material.doubleSided = true;
     if (look.patterned) material.pattern.push_back({.glow = look.glow});
     const LightMap map({0, 0, 0}, 1, Vec2i(2), [](Vec3) { return Vec3(1); });
-    if (look.mapped) material.lightMap = &map;
+    // Only level floors and ceilings wear maps, and they are solid.
+    if (look.mapped && step < kLookCount) material.lightMap = &map;
 
     Mesh speck;
     MeshData& data = speck.parts.emplace_back().data;
