@@ -66,6 +66,17 @@ struct Edge {
     Vec3 start;
 };
 
+/// The copy of a material kept under that key, made when first asked for. Its pattern is painted first, so that the
+/// copy shares it.
+template <class Key>
+Material& CopyUnder(std::deque<std::pair<Key, Material>>& copies, const Key& key, const Material& source) {
+    for (auto& [kept, copy] : copies) {
+        if (kept == key) return copy;
+    }
+    source.GetTexture();
+    return copies.emplace_back(key, source).second;
+}
+
 }  // namespace
 
 MeshData& Batches::For(Material* material) {
@@ -97,30 +108,18 @@ void Architecture::SetInnerWallsAlpha(float alpha) {
     for (auto& [source, copy] : _innerCopies) copy.color.a = source->color.a * alpha;
 }
 
-Material* Architecture::LitFromMap(const Material* material, const LightMap& map) {
-    const std::pair key{material, &map};
-    for (auto& [source, copy] : _mappedCopies) {
-        if (source == key) return &copy;
-    }
-    material->GetTexture();  // Painted now, so that the copy shares it.
-    Material& copy = _mappedCopies.emplace_back(key, *material).second;
+Material* Architecture::Mapped(const Material* material, float height, Vec3 normal, int texelsPerCell) {
+    if (!material) material = &Material::Plain();
+    if (!_lightMaps || material->unlit) return nullptr;
+    const LightMap& map = _lightMaps(height, normal, texelsPerCell);
+    Material& copy = CopyUnder(_mappedCopies, std::pair{material, &map}, *material);
     copy.lightMap = &map;
     return &copy;
 }
 
-Material* Architecture::Mapped(const Material* material, float height, Vec3 normal, int texelsPerCell) {
-    if (!material) material = &Material::Plain();
-    if (!_lightMaps || material->unlit) return nullptr;
-    return LitFromMap(material, _lightMaps(height, normal, texelsPerCell));
-}
-
 Material* Architecture::InnerCopy(const Material* material) {
     if (!material) material = &Material::Plain();
-    for (auto& [source, copy] : _innerCopies) {
-        if (source == material) return &copy;
-    }
-    material->GetTexture();  // Painted now, so that the copy shares it.
-    return &_innerCopies.emplace_back(material, *material).second;
+    return &CopyUnder(_innerCopies, material, *material);
 }
 
 void Architecture::AddFloor(Vec2i at, Batches& batches) {

@@ -33,7 +33,6 @@ public:
 
 private:
     Material* InnerCopy(const Material* material);
-    Material* LitFromMap(const Material* material, const LightMap& map);
     /// The copy to wear for a level surface, or none where the light stays in its vertices.
     Material* Mapped(const Material* material, float height, Vec3 normal, int texelsPerCell);
     void AddFloor(Vec2i cell, Batches& batches);

@@ -101,8 +101,9 @@ void StaticGeometry::BakeAll() {
         if (!chunk.bake) continue;
         chunk.EnsureBaked(sight);
         for (const MeshPart& part : chunk.mesh.parts) {
-            if (part.material) part.material->GetTexture();
-            if (part.material && part.material->lightMap) part.material->lightMap->GetTexture();
+            if (!part.material) continue;
+            part.material->GetTexture();
+            if (part.material->lightMap) part.material->lightMap->GetTexture();
         }
     }
 }
